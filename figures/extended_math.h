@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "figures/powers_of_ten.h"
+
 namespace zentrel::detail {
 
 [[noreturn]] void RaiseZeroDivide();
@@ -27,11 +29,5 @@ inline Extended Div(Extended a, Extended b) {
   }
   return CheckedResult(a / b);
 }
-
-// value × 10^n (division for n < 0) in at most three rounded steps:
-// |n| = 512a + 32b + c, powers applied smallest first, each the nearest
-// Extended. |n| >= 5120 gives zero for n < 0. Unchecked: callers decide what
-// an overflow means.
-Extended ScaleByPowerOfTen(Extended value, long long n);
 
 } // namespace zentrel::detail

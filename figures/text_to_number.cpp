@@ -20,7 +20,9 @@ class Accumulator {
 public:
   void Push(unsigned digit) {
     if (exact_) {
-      if (integer_ <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+      constexpr std::uint64_t kSafe = std::numeric_limits<std::uint64_t>::max() / 10;
+      if (integer_ < kSafe ||
+          (integer_ == kSafe && digit <= std::numeric_limits<std::uint64_t>::max() % 10)) {
         integer_ = integer_ * 10 + digit;
         return;
       }
@@ -30,7 +32,9 @@ public:
     rounded_ = rounded_ * 10;
     rounded_ = rounded_ + static_cast<Extended>(digit);
   }
+  // Infinity once the digits alone overflowed.
   Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : rounded_; }
+  bool Overflowed() const { return !exact_ && std::isinf(rounded_); }
 
 private:
   bool exact_ = true;
@@ -73,11 +77,10 @@ Extended TextToNumber(std::string_view text) {
   while (p != end && *p == ' ') ++p;
   if (p != end) return reject();
 
-  // Overflow is a conversion error: infinity is sticky through the scaling,
-  // so one test at the end sees an accumulator or a scale that overflowed.
-  Extended value = accumulator.Value();
-  if (std::isinf(value)) return reject();
-  value = detail::ScaleByPowerOfTen(value, exponent - fractionDigits);
+  // Overflow is a conversion error, also when the scale would shrink the
+  // digits back into range.
+  if (accumulator.Overflowed()) return reject();
+  const Extended value = detail::ScaleByPowerOfTen(accumulator.Value(), exponent - fractionDigits);
   if (std::isinf(value)) return reject();
   return negative ? -value : value;
 }

@@ -1,11 +1,14 @@
-#include "figures/extended_math.h"
+// Internal: scaling by powers of ten in at most three rounded steps.
+#pragma once
+
+#include "figures/number_text.h"
 
 // Nearest Extended values of the powers of ten the scaling uses, written in
 // hexadecimal so no decimal parsing stands between the table and the bits.
 namespace zentrel::detail {
-namespace {
+namespace powers {
 
-constexpr Extended kUnits[32] = {
+inline constexpr Extended kUnits[32] = {
     0x1p+0L,                 // 1e0
     0xAp+0L,                 // 1e1
     0x64p+0L,                // 1e2
@@ -40,7 +43,7 @@ constexpr Extended kUnits[32] = {
     0xFC6F7C4045812296p+39L, // 1e31
 };
 
-constexpr Extended kThirtyTwos[16] = {
+inline constexpr Extended kThirtyTwos[16] = {
     1.0L,
     0x9DC5ADA82B70B59Ep+43L,   // 1e32
     0xC2781F49FFCFA6D5p+149L,  // 1e64
@@ -59,7 +62,7 @@ constexpr Extended kThirtyTwos[16] = {
     0xB83ED8DC0795A262p+1531L, // 1e480
 };
 
-constexpr Extended kFiveTwelves[10] = {
+inline constexpr Extended kFiveTwelves[10] = {
     1.0L,
     0xE319A0AEA60E91C7p+1637L,  // 1e512
     0xC976758681750C17p+3338L,  // 1e1024
@@ -72,13 +75,17 @@ constexpr Extended kFiveTwelves[10] = {
     0xAE3511626ED559F0p+15244L, // 1e4608
 };
 
-} // namespace
+} // namespace powers
 
-Extended ScaleByPowerOfTen(Extended value, long long n) {
+// value × 10^n (division for n < 0): |n| = 512a + 32b + c, each power the
+// nearest Extended, smallest first, each step rounded. n <= -5120 gives zero.
+// Unchecked: callers decide what an overflow means.
+inline Extended ScaleByPowerOfTen(Extended value, long long n) {
   if (n == 0) return value;
   const bool up = n > 0;
   const unsigned long long magnitude =
       up ? static_cast<unsigned long long>(n) : 0ull - static_cast<unsigned long long>(n);
+  using namespace powers;
   if (magnitude >= 5120) return up ? value * kFiveTwelves[9] * kFiveTwelves[9] : 0.0L;
   const unsigned c = magnitude % 32, b = (magnitude / 32) % 16,
                  a = static_cast<unsigned>(magnitude / 512);
