@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds Zentrel and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${build_packages[@]}"
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/run
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "To run Zentrel on a virtual display: xvfb-run -a build/run/window/zentrel" >&2
+  exit 1
+fi
+exec build/run/window/zentrel

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds Zentrel with its tests and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/test
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -1,0 +1,109 @@
+#include "window/conv.h"
+
+#include "figures/workout.h"
+#include "ui_conv.h"
+#include "window/fault_guard.h"
+#include "window/layout_fitting.h"
+#include "window/number_settings.h"
+
+#include <QDesktopServices>
+#include <QShowEvent>
+#include <QUrl>
+
+#include <string>
+
+namespace zentrel {
+namespace {
+
+// A tool window's look: caption and close box only. Qt::Tool is avoided on
+// purpose: many task bars hide such transient utility windows.
+constexpr Qt::WindowFlags kFrame =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+std::string Text(const QLineEdit *field) { return field->text().toStdString(); }
+
+// Qt raises no change event when the text is the same, as the handlers need.
+void SetText(QLineEdit *field, const std::string &text) {
+  field->setText(QString::fromStdString(text));
+}
+
+} // namespace
+
+TfmConverti::TfmConverti(QWidget *parent)
+    : QWidget(parent, kFrame), ui_(std::make_unique<Ui::TfmConverti>()) {
+  ui_->setupUi(this);
+  FitLayout(this);
+  // The window colour behind the form and its labels; the link stands on the
+  // scroll-bar colour, which Qt knows as the button face.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+  setPalette(colours);
+  QPalette link = ui_->Label7->palette();
+  link.setColor(QPalette::Window, colours.color(QPalette::Button));
+  ui_->Label7->setPalette(link);
+
+  setFixedSize(size());
+  move(property("framePosition").toPoint());
+  FormCreate(); // the creation event
+}
+
+TfmConverti::~TfmConverti() = default;
+
+void TfmConverti::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  // As if tabbed into: Qt itself selects only on Tab focus.
+  ui_->etOre->setFocus(Qt::TabFocusReason);
+  ui_->etOre->selectAll();
+}
+
+void TfmConverti::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::LocaleChange) ReadNumberSettings();
+  QWidget::changeEvent(event);
+}
+
+void TfmConverti::etKmChange() {
+  Guarded([this] {
+    if (!ui_->etKm->hasFocus()) return;
+    SetText(ui_->etKmh,
+            CalcKmh(Text(ui_->etKm), Text(ui_->etOre), Text(ui_->etMinuti), Text(ui_->etSecondi)));
+  });
+}
+
+void TfmConverti::etKmhChange() {
+  Guarded([this] {
+    if (!ui_->etKm->hasFocus()) return;
+    SetText(ui_->etMtsec, CalcMtsec(Text(ui_->etKmh)));
+  });
+}
+
+void TfmConverti::etPesoChange() {
+  Guarded([this] {
+    if (!ui_->etPeso->hasFocus()) return;
+    SetText(ui_->etGrassi, CalcGrassi(Text(ui_->etKm), Text(ui_->etPeso)));
+  });
+}
+
+void TfmConverti::etGrassiChange() {
+  Guarded([this] {
+    if (!ui_->etPeso->hasFocus()) return;
+    SetText(ui_->etCal, CalcCal(Text(ui_->etKm), Text(ui_->etPeso)));
+  });
+}
+
+// The creation event and the reset button.
+void TfmConverti::FormCreate() {
+  Guarded([this] {
+    for (QLineEdit *field : {ui_->etMinuti, ui_->etOre, ui_->etSecondi, ui_->etKm, ui_->etKmh,
+                             ui_->etMtsec, ui_->etPeso, ui_->etGrassi, ui_->etCal})
+      SetText(field, "0");
+  });
+}
+
+void TfmConverti::Label7Click() {
+  // Fire and forget: with no browser the desktop, not we, says so.
+  Guarded([this] { QDesktopServices::openUrl(QUrl(ui_->Label7->address())); });
+}
+
+} // namespace zentrel

@@ -1,0 +1,32 @@
+// A push button that, like a dialog's, passes the focus on with all four
+// arrow keys (Qt's own only uses Left and Right outside button groups).
+#pragma once
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace zentrel {
+
+class PushButton : public QPushButton {
+  Q_OBJECT
+public:
+  using QPushButton::QPushButton;
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      focusNextPrevChild(true);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      focusNextPrevChild(false);
+      return;
+    default:
+      QPushButton::keyPressEvent(event);
+    }
+  }
+};
+
+} // namespace zentrel

@@ -1,0 +1,45 @@
+#include "window/startup.h"
+
+#include "figures/number_text.h"
+#include "window/number_settings.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+// The icon's resources live in the static window library; the macro must
+// stand outside any namespace.
+static void InitResources() { Q_INIT_RESOURCE(zentrel); }
+
+namespace zentrel {
+
+void PrepareProcess() {
+  LoadFloatEnvironment();
+  ReadNumberSettings();
+}
+
+void PrepareApplication() {
+  InitResources();
+  QApplication::setApplicationName(QString::fromLatin1(kTitle));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentrel-32.png")));
+}
+
+void ShowStartupFault(const std::exception &fault) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status), &std::free);
+  const QString kind = QString::fromLatin1(status == 0 ? demangled.get() : typeid(fault).name());
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                  QStringLiteral("Exception %1 in module zentrel.\n%2")
+                      .arg(kind, QString::fromUtf8(fault.what())),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+} // namespace zentrel
