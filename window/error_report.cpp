@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace zentrel {
@@ -35,11 +36,16 @@ void ShowErrorReport(const std::exception &fault) {
       own != nullptr ? std::string_view(own->message()) : std::string_view(fault.what());
   if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 
+  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), ReportText(message),
-                  QMessageBox::Ok, QApplication::activeWindow());
+                  QMessageBox::Ok, activeWindow);
   box.setTextFormat(Qt::PlainText); // a field's text is never markup
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+  // Back to where the user was, without selecting the field's text.
+  if (activeWindow) activeWindow->activateWindow();
+  if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace zentrel

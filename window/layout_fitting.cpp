@@ -48,7 +48,10 @@ void FitLayout(QWidget *form) {
       control->setGeometry(Scaled(r.x(), scale), Scaled(r.y(), scale), Scaled(r.width(), scale),
                            Scaled(r.height(), scale));
     }
-    if (auto *label = qobject_cast<QLabel *>(control)) label->resize(label->sizeHint());
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+      const QFontMetrics metrics(label->font());
+      label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    }
   }
   form->resize(Scaled(form->width(), scale), Scaled(form->height(), scale));
 }

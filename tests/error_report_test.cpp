@@ -1,0 +1,97 @@
+#include "figures/faults.h"
+#include "window/error_report.h"
+#include "window/fault_guard.h"
+#include "window_fixture.h"
+
+namespace zentrel::test {
+namespace {
+
+TEST(FullStopRule, AddsAStopOnlyAfterCharactersAboveIt) {
+  const struct {
+    const char *message, *shown;
+  } cases[] = {
+      {"'12a' is not a valid floating point value", "'12a' is not a valid floating point value."},
+      {"Floating point division by zero", "Floating point division by zero."},
+      {"Already ends.", "Already ends."},
+      {"'' is not a valid floating point value", "'' is not a valid floating point value."},
+      {"quote'", "quote'"},  // 39
+      {"space ", "space "},  // 32
+      {"paren)", "paren)"},  // 41
+      {"comma,", "comma,"},  // 44
+      {"dash-", "dash-"},    // 45
+      {"slash/", "slash/."}, // 47, the first above
+      {"digit 7", "digit 7."},
+      {"", ""},
+      {"caff\xC3\xA8", "caff\xC3\xA8."}, // beyond ASCII
+  };
+  for (const auto &c : cases) EXPECT_EQ(WithFullStop(c.message), c.shown) << c.message;
+}
+
+TEST(ReportText, ShortensOnlyWhatIsShownOfAHugeMessage) {
+  const std::string pasted(1 << 20, '9');
+  const EConvertError fault(pasted);
+  EXPECT_EQ(fault.message().size(), pasted.size() + 38); // the fault keeps it whole
+  const QString shown = ReportText(fault.message());
+  EXPECT_LT(shown.size(), 500);
+  EXPECT_TRUE(shown.startsWith("'999"));
+  EXPECT_TRUE(shown.endsWith("' is not a valid floating point value."));
+  EXPECT_TRUE(shown.contains(QStringLiteral(" … ")));
+  EXPECT_EQ(ReportText("Floating point overflow"), "Floating point overflow.");
+}
+
+class ErrorReportTest : public WindowTest {};
+
+TEST_F(ErrorReportTest, AModalStopBoxCaptionedWithTheTitle) {
+  bool mainWindowTookInput = true;
+  reports.whileShown = [&](QMessageBox *) {
+    // A key through the window system must not reach the blocked window.
+    QTest::keyClick(window().windowHandle(), Qt::Key_9);
+    mainWindowTookInput = text("etKm") != "";
+  };
+  typeInto("etKm", "");
+  ASSERT_EQ(reports.reports().size(), 1u);
+  const ShownReport &report = reports.reports().front();
+  EXPECT_EQ(report.caption, "Zentrel");
+  EXPECT_EQ(report.text, "'' is not a valid floating point value.");
+  EXPECT_EQ(report.icon, QMessageBox::Critical);
+  EXPECT_EQ(report.buttonCount, 1);
+  EXPECT_EQ(report.modality, Qt::ApplicationModal);
+  EXPECT_FALSE(mainWindowTookInput);
+  // After OK the focus is back in the field and typing goes on.
+  QTest::qWait(20);
+  EXPECT_EQ(focusName(), "etKm");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+  EXPECT_EQ(text("etKm"), "4");
+}
+
+TEST_F(ErrorReportTest, MarkupInAFieldIsShownAsText) {
+  QTest::mouseClick(field("etKm"), Qt::LeftButton);
+  QTest::keyClick(field("etKm"), Qt::Key_A, Qt::ControlModifier);
+  field("etKm")->insert("<b>x</b>"); // pasted
+  ASSERT_FALSE(reports.reports().empty());
+  EXPECT_EQ(reports.reports().back().text, "'<b>x</b>' is not a valid floating point value.");
+}
+
+TEST_F(ErrorReportTest, APastedMegabyteIsReportedOnceAndShortened) {
+  QLineEdit *km = field("etKm");
+  QTest::mouseClick(km, Qt::LeftButton);
+  QTest::keyClick(km, Qt::Key_A, Qt::ControlModifier);
+  km->insert(QString(1 << 20, QLatin1Char('x'))); // as a paste does: one edit
+  ASSERT_EQ(reports.reports().size(), 1u);
+  EXPECT_LT(reports.reports().front().text.size(), 500);
+  EXPECT_EQ(km->text().size(), 1 << 20);
+}
+
+// A guard reports and returns normally, so an outer handler goes on.
+TEST_F(ErrorReportTest, AGuardReportsOnceAndReturnsNormally) {
+  bool outerWentOn = false;
+  Guarded([&] {
+    Guarded([] { throw EOverflow(); });
+    outerWentOn = true;
+  });
+  EXPECT_TRUE(outerWentOn);
+  EXPECT_EQ(reports.texts(), QStringList{"Floating point overflow."});
+}
+
+} // namespace
+} // namespace zentrel::test

@@ -1,0 +1,108 @@
+// A shown, active main window, driven with QtTest's real input events, and a
+// watcher that records every error report and dismisses it with its OK button.
+#pragma once
+
+#include "window/conv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages.
+inline void PrintTo(const QString &text, std::ostream *out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace zentrel::test {
+
+struct ShownReport {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon;
+  QList<QAbstractButton *>::size_type buttonCount;
+  QString buttonText;
+  Qt::WindowModality modality;
+};
+
+class ReportWatcher {
+public:
+  // Runs while the report is up, before it is dismissed.
+  std::function<void(QMessageBox *)> whileShown;
+
+  ReportWatcher() {
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Dismiss(); });
+    timer_.start();
+  }
+  const std::vector<ShownReport> &reports() const { return reports_; }
+  QStringList texts() const {
+    QStringList all;
+    for (const auto &report : reports_) all << report.text;
+    return all;
+  }
+
+private:
+  void Dismiss() {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    const auto buttons = box->buttons();
+    reports_.push_back({box->windowTitle(), box->text(), box->icon(), buttons.size(),
+                        buttons.isEmpty() ? QString() : buttons.front()->text(),
+                        box->windowModality()});
+    if (whileShown) whileShown(box);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  }
+
+  QTimer timer_;
+  std::vector<ShownReport> reports_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    window_ = std::make_unique<TfmConverti>();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void TearDown() override { window_.reset(); }
+
+  TfmConverti &window() { return *window_; }
+  template <typename Widget = QLineEdit> Widget *control(const char *name) {
+    auto *found = window_->findChild<Widget *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QLineEdit *field(const char *name) { return control<QLineEdit>(name); }
+  QString text(const char *name) { return field(name)->text(); }
+  QString focusName() const {
+    QWidget *focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName() : QString();
+  }
+
+  // Clicks into the field, selects its text with the keyboard and types over it.
+  void typeInto(const char *name, const QString &typed) {
+    QLineEdit *target = field(name);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty())
+      QTest::keyClick(target, Qt::Key_Delete);
+    else
+      QTest::keyClicks(target, typed);
+  }
+
+  ReportWatcher reports;
+
+private:
+  std::unique_ptr<TfmConverti> window_;
+};
+
+} // namespace zentrel::test
