@@ -88,15 +88,19 @@ protected:
     return focused != nullptr ? focused->objectName() : QString();
   }
 
-  // Clicks into the field, selects its text with the keyboard and types over it.
+  // Clicks into the field, selects its text with the keyboard and types over
+  // it. Between keys the window gets its events, as it does between a
+  // person's keystrokes (after a report, the reactivation of the window).
   void typeInto(const char *name, const QString &typed) {
     QLineEdit *target = field(name);
     QTest::mouseClick(target, Qt::LeftButton);
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    if (typed.isEmpty())
-      QTest::keyClick(target, Qt::Key_Delete);
-    else
-      QTest::keyClicks(target, typed);
+    if (typed.isEmpty()) QTest::keyClick(target, Qt::Key_Delete);
+    for (const QChar key : typed) {
+      QTest::keyClick(target, key.toLatin1());
+      QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
   }
 
   ReportWatcher reports;
