@@ -1,0 +1,129 @@
+#include "window/month_grid.h"
+#include "window_fixture.h"
+
+#include <QLocale>
+
+namespace zentrel::test {
+namespace {
+
+// The grid as text: one string per row, "." for a blank cell.
+QStringList Rows(const MonthGrid &grid) {
+  QStringList rows;
+  for (int row = 1; row < MonthGrid::kRows; ++row) {
+    QStringList cells;
+    for (int column = 0; column < MonthGrid::kColumns; ++column) {
+      const int day = grid.dayAt(row, column);
+      cells << (day == 0 ? QStringLiteral(".") : QString::number(day));
+    }
+    rows << cells.join(' ');
+  }
+  return rows;
+}
+
+class MonthGridTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    grid.setLocale(QLocale::c());
+    grid.resize(225, 97);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  }
+  void showDate(int year, int month, int day) { grid.setDate(QDate(year, month, day)); }
+  QPoint centre(int row, int column) { return grid.cellRect(row, column).center(); }
+
+  MonthGrid grid;
+};
+
+TEST_F(MonthGridTest, PlacesTheFirstUnderItsWeekday) {
+  const struct {
+    QDate month;
+    QStringList rows;
+  } cases[] = {
+      // A common-year February starting on a Sunday fills exactly four rows.
+      {QDate(2015, 2, 1),
+       {"1 2 3 4 5 6 7", "8 9 10 11 12 13 14", "15 16 17 18 19 20 21", "22 23 24 25 26 27 28",
+        ". . . . . . .", ". . . . . . ."}},
+      // A 31-day month starting on a Saturday uses the sixth row.
+      {QDate(2026, 8, 1),
+       {". . . . . . 1", "2 3 4 5 6 7 8", "9 10 11 12 13 14 15", "16 17 18 19 20 21 22",
+        "23 24 25 26 27 28 29", "30 31 . . . . ."}},
+      {QDate(2026, 12, 15),
+       {". . 1 2 3 4 5", "6 7 8 9 10 11 12", "13 14 15 16 17 18 19", "20 21 22 23 24 25 26",
+        "27 28 29 30 31 . .", ". . . . . . ."}},
+  };
+  for (const auto &c : cases) {
+    grid.setDate(c.month);
+    EXPECT_EQ(Rows(grid), c.rows) << c.month.toString(Qt::ISODate).toStdString();
+  }
+}
+
+TEST_F(MonthGridTest, StartsOnTodayAndKeepsItsDay) {
+  MonthGrid fresh;
+  EXPECT_EQ(fresh.date(), QDate::currentDate());
+  // Nothing reads the clock again: an old start-up day stays selected.
+  showDate(2026, 12, 31);
+  QTest::qWait(5);
+  EXPECT_EQ(grid.date(), QDate(2026, 12, 31));
+}
+
+TEST_F(MonthGridTest, ClicksAndDragsSelectDaysOnly) {
+  showDate(2026, 8, 15);
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(1, 0)); // blank
+  EXPECT_EQ(grid.date(), QDate(2026, 8, 15));
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(0, 3)); // header
+  EXPECT_EQ(grid.date(), QDate(2026, 8, 15));
+  QTest::mouseClick(&grid, Qt::RightButton, {}, centre(2, 0));
+  EXPECT_EQ(grid.date(), QDate(2026, 8, 15));
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(6, 1));
+  EXPECT_EQ(grid.date(), QDate(2026, 8, 31));
+  QTest::mousePress(&grid, Qt::LeftButton, {}, centre(2, 0));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(centre(2, 3)),
+                   QPointF(grid.mapToGlobal(centre(2, 3))), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&grid, &drag);
+  QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre(2, 3));
+  EXPECT_EQ(grid.date(), QDate(2026, 8, 5));
+}
+
+TEST_F(MonthGridTest, KeysStayWithinTheGridWithoutWrapping) {
+  const struct {
+    QDate from;
+    Qt::Key key;
+    QDate to;
+  } cases[] = {
+      {QDate(2026, 8, 8), Qt::Key_Right, QDate(2026, 8, 8)},  // last column: no wrap
+      {QDate(2026, 8, 9), Qt::Key_Left, QDate(2026, 8, 9)},   // first column: no wrap
+      {QDate(2026, 8, 1), Qt::Key_Left, QDate(2026, 8, 1)},   // onto a blank
+      {QDate(2026, 8, 1), Qt::Key_Up, QDate(2026, 8, 1)},     // onto the header
+      {QDate(2026, 8, 31), Qt::Key_Down, QDate(2026, 8, 31)}, // below the grid
+      {QDate(2026, 8, 29), Qt::Key_Down, QDate(2026, 8, 29)}, // onto a blank
+      {QDate(2026, 8, 10), Qt::Key_Down, QDate(2026, 8, 17)},
+      {QDate(2026, 8, 10), Qt::Key_Up, QDate(2026, 8, 3)},
+      {QDate(2026, 8, 12), Qt::Key_Home, QDate(2026, 8, 9)},
+      {QDate(2026, 8, 12), Qt::Key_End, QDate(2026, 8, 15)},
+      {QDate(2026, 8, 30), Qt::Key_End, QDate(2026, 8, 31)}, // last day of a short row
+      {QDate(2026, 8, 1), Qt::Key_Home, QDate(2026, 8, 1)},
+      {QDate(2026, 8, 12), Qt::Key_PageUp, QDate(2026, 8, 5)},
+      {QDate(2026, 8, 12), Qt::Key_PageDown, QDate(2026, 8, 26)},
+      {QDate(2026, 8, 10), Qt::Key_PageDown, QDate(2026, 8, 31)},
+  };
+  grid.setFocus();
+  for (const auto &c : cases) {
+    grid.setDate(c.from);
+    QTest::keyClick(&grid, c.key);
+    EXPECT_EQ(grid.date(), c.to) << c.from.toString().toStdString() << " key " << c.key;
+  }
+}
+
+TEST_F(MonthGridTest, DayNamesComeFromTheLocale) {
+  const QStringList english = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  for (int column = 0; column < MonthGrid::kColumns; ++column)
+    EXPECT_EQ(grid.dayName(column), english[column]);
+  grid.setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // announced as a locale change
+  const QStringList italian = {"dom", "lun", "mar", "mer", "gio", "ven", "sab"};
+  for (int column = 0; column < MonthGrid::kColumns; ++column)
+    EXPECT_EQ(grid.dayName(column), italian[column]);
+}
+
+} // namespace
+} // namespace zentrel::test
