@@ -23,8 +23,10 @@ constexpr Qt::WindowFlags kFrame =
 std::string Text(const QLineEdit *field) { return field->text().toStdString(); }
 
 // Qt raises no change event when the text is the same, as the handlers need.
+// The caret goes to the start so that a long figure shows its leading digits.
 void SetText(QLineEdit *field, const std::string &text) {
   field->setText(QString::fromStdString(text));
+  field->setCursorPosition(0);
 }
 
 } // namespace
