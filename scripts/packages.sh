@@ -4,4 +4,4 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins l
 test_packages=(googletest libgtest-dev xvfb xauth xdotool x11-utils python3-xlib
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file)
 sanitizer_packages=(clang libclang-rt-14-dev)
-bench_packages=(libbenchmark-dev hyperfine)
+bench_packages=(libbenchmark-dev hyperfine time)
