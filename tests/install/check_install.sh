@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop sees:
+# exactly the expected files, valid desktop and AppStream files that agree
+# with the program, and an installed binary that starts and closes cleanly.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$1" --prefix "$prefix" >/dev/null
+diff -u "$here/expected_files.txt" <(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort) ||
+  fail "installed files differ from the expected list"
+
+desktop=$prefix/share/applications/it.zentrel.Zentrel.desktop
+desktop-file-validate "$desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/it.zentrel.Zentrel.metainfo.xml" ||
+  fail "AppStream metainfo"
+grep -qx 'StartupWMClass=Zentrel' "$desktop" || fail "StartupWMClass does not match the window class"
+grep -qx 'Icon=it.zentrel.Zentrel' "$desktop" || fail "icon name"
+
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+  bash "$here/../e2e/window_e2e.sh" "$prefix/bin/zentrel" >/dev/null || fail "installed binary"
+echo "1 passed, 0 failed"
