@@ -1,6 +1,7 @@
 #include "figures/faults.h"
 #include "window/error_report.h"
 #include "window/fault_guard.h"
+#include "window/startup.h"
 #include "window_fixture.h"
 
 namespace zentrel::test {
@@ -91,6 +92,23 @@ TEST_F(ErrorReportTest, AGuardReportsOnceAndReturnsNormally) {
   });
   EXPECT_TRUE(outerWentOn);
   EXPECT_EQ(reports.texts(), QStringList{"Floating point overflow."});
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+TEST(StartupFault, NamesTheFaultsClassAndMessage) {
+  ReportWatcher watcher;
+  ShowStartupFault(EOverflow());
+  ASSERT_EQ(watcher.reports().size(), 1u);
+  const ShownReport &report = watcher.reports().front();
+  EXPECT_EQ(report.caption, "Application Error");
+  EXPECT_EQ(report.icon, QMessageBox::Critical);
+  EXPECT_TRUE(report.text.contains("zentrel::EOverflow")) << report.text.toStdString();
+  EXPECT_TRUE(report.text.contains("Floating point overflow"));
 }
 
 } // namespace

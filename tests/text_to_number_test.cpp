@@ -133,6 +133,49 @@ TEST(TextToNumberLong, LongTextsWithinRangeAreAccepted) {
   EXPECT_EQ(TextToNumber(std::string(1 << 20, ' ') + "7"), 7);
 }
 
+// Texts whose digits overflow 64 bits, against an exact model of the method
+// (tests/oracle/text_to_number_oracle.py). Half of them are deliberately not
+// the nearest value, so they must differ from the C library's result.
+TEST(TextToNumberOracle, LongTextsFollowTheAccumulatorAndScaling) {
+  const struct {
+    const char *text;
+    Extended value;
+  } cases[] = {
+      {"36018159083016613186091.3909960e-353", 0x9C8E0F3CC8E67B33p-1161L}, // not the nearest
+      {"3462.819482199351819093786579754323194e106", 0xEBE9A95E70C2FEAFp+300L},
+      {"8491186252.76018955597971147104e191", 0xB17D2962134F1DBEp+604L}, // not the nearest
+      {"3686563551505877065894811.31e-129", 0x874834B86F58AF3Cp-410L},
+      {"1.242646288975140261401419314e-276", 0xB0392F44BDBA5874p-980L}, // not the nearest
+      {"75444463478612213878.375762833125815e-23", 0xC5C5EC21D79CC662p-74L},
+      {"89701687731322.8171800239042486111e137", 0xAF618EE32F5F2B9Ap+438L}, // not the nearest
+      {"46439008474537838306400376.143653705656e-394", 0xABB6F9D41904C31Ep-1287L},
+      {"9137343373441979.2376092603092e-347", 0x9EDD26C4CA797DE9p-1163L}, // not the nearest
+      {"8379.7276112565178800215810862019132e-106", 0xF03C75B3A055C7B9p-403L},
+      {"5562418057889148654659255173290.484495003e-103",
+       0xFB98669BB59722B7p-304L}, // not the nearest
+      {"7685027390000954185836.94923597220327112e11", 0x978F79199440CF47p+46L},
+      {"108599798732000.8062320109832e-196", 0xB894AAEE00C2E8A8p-668L}, // not the nearest
+      {"247121.345564054405598e-106", 0xDD653F1448FD5371p-398L},
+      {"16068157089319426083400571727.9584924337e-288",
+       0xFCFBCA4DDBAD27F1p-927L}, // not the nearest
+      {"673834492235.985235341213e-246", 0x891EA43D3C730EC2p-841L},
+      {"546431143670066384702496.e358", 0x89A11A063A2D3725p+1205L}, // not the nearest
+      {"7996393.21765416362467709682e-65", 0x807F40F2C6746434p-256L},
+      {"7710.4832385197837805e-49", 0x8CDC6DAC30C7D659p-213L}, // not the nearest
+      {"131449192327523682.99e284", 0x9D06B7921D961E3Bp+937L},
+      {"53738171814.63277807727372890257974756e292", 0xC89B869BDCE761CDp+942L}, // not the nearest
+      {"23.0721206105248442605069907980169671069e275", 0x85476745DC322A78p+855L},
+      {"3215267674954409959.0294963666937405e-126", 0xF1A35F9B4079B36Cp-421L}, // not the nearest
+      {"832073023195271601755.3715e-61", 0xE7F2B7127DF69B98p-197L},
+  };
+  int notNearest = 0;
+  for (const auto &c : cases) {
+    EXPECT_EQ(TextToNumber(c.text), c.value) << c.text;
+    notNearest += TextToNumber(c.text) != std::strtold(c.text, nullptr);
+  }
+  EXPECT_EQ(notNearest, 12);
+}
+
 // With at most 19 digits the accumulator is exact, and a scale of at most
 // 27 uses one exact power: a single rounding, so the result must match the C
 // library's correctly rounded one bit for bit.

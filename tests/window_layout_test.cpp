@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <cmath>
 #include <limits>
 
 namespace zentrel::test {
@@ -139,6 +140,35 @@ TEST_F(WindowLayoutTest, CaptionsAreShownAsWritten) {
   EXPECT_TRUE(control<QLabel>("Label8")->text().contains("il  tempo"));
   auto *link = control<QLabel>("Label7");
   EXPECT_LT(link->width(), 200);
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+// On a screen whose text height is not 13 pixels the whole layout follows it.
+TEST(LayoutScaling, ATallerFontScalesEveryPlaceAndSize) {
+  QWidget form;
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(12); // 16 pixels at 96 dpi
+  form.setFont(font);
+  form.resize(278, 266);
+  auto *edit = new QLineEdit(&form);
+  edit->setGeometry(160, 45, 52, 21);
+  auto *caption = new QLabel(QStringLiteral("Ore"), &form);
+  caption->move(8, 33);
+
+  FitLayout(&form);
+  EXPECT_EQ(form.font().pixelSize(), 16);
+  const double scale = QFontMetrics(form.font()).height() / 13.0;
+  ASSERT_GT(scale, 1.2);
+  const auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  EXPECT_EQ(form.size(), QSize(scaled(278), scaled(266)));
+  EXPECT_EQ(edit->geometry(), QRect(scaled(160), scaled(45), scaled(52), scaled(21)));
+  EXPECT_EQ(caption->pos(), QPoint(scaled(8), scaled(33)));
+  EXPECT_EQ(caption->height(), QFontMetrics(form.font()).height()); // still fits its caption
 }
 
 } // namespace
