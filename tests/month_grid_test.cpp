@@ -1,6 +1,7 @@
 #include "window/month_grid.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QLocale>
 
 namespace zentrel::test {
@@ -123,6 +124,30 @@ TEST_F(MonthGridTest, DayNamesComeFromTheLocale) {
   const QStringList italian = {"dom", "lun", "mar", "mer", "gio", "ven", "sab"};
   for (int column = 0; column < MonthGrid::kColumns; ++column)
     EXPECT_EQ(grid.dayName(column), italian[column]);
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+TEST_F(MonthGridTest, ScreenReadersSeeTheCells) {
+  grid.setDate(QDate(2026, 8, 15));
+  QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  ASSERT_EQ(table->childCount(), MonthGrid::kRows * MonthGrid::kColumns);
+  EXPECT_EQ(table->child(0)->text(QAccessible::Name), "Sun");
+  EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
+  QAccessibleInterface *first = table->child(MonthGrid::kColumns + 6); // row 1, Saturday
+  EXPECT_EQ(first->text(QAccessible::Name), "1");
+  EXPECT_FALSE(first->state().selected);
+  QAccessibleInterface *fifteenth = table->child(3 * MonthGrid::kColumns + 6);
+  EXPECT_EQ(fifteenth->text(QAccessible::Name), "15");
+  EXPECT_TRUE(fifteenth->state().selected);
+  EXPECT_EQ(table->indexOfChild(fifteenth), 3 * MonthGrid::kColumns + 6);
+  EXPECT_TRUE(table->text(QAccessible::Value).contains("2026"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "window/month_grid.h"
 
+#include "window/month_grid_accessible.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
@@ -19,6 +21,7 @@ const char *const kDefaultDayNames[MonthGrid::kColumns] = {"Sun", "Mon", "Tue", 
 MonthGrid::MonthGrid(QWidget *parent) : QWidget(parent), date_(QDate::currentDate()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallMonthGridAccessibility();
   readDayNames();
 }
 
