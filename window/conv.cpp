@@ -61,7 +61,7 @@ void TfmConverti::showEvent(QShowEvent *event) {
 }
 
 void TfmConverti::changeEvent(QEvent *event) {
-  if (event->type() == QEvent::LocaleChange) ReadNumberSettings();
+  if (event->type() == QEvent::LocaleChange) Guarded(ReadNumberSettings);
   QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "window/month_grid.h"
 
+#include "window/fault_guard.h"
 #include "window/month_grid_accessible.h"
 
 #include <QAccessible>
@@ -84,6 +85,10 @@ void MonthGrid::selectAt(QPoint position) {
 }
 
 void MonthGrid::paintEvent(QPaintEvent *) {
+  Guarded([this] { paint(); });
+}
+
+void MonthGrid::paint() {
   QPainter painter(this);
   const QPalette &colours = palette();
   painter.fillRect(rect(), colours.base());
@@ -119,49 +124,37 @@ void MonthGrid::paintEvent(QPaintEvent *) {
 // blank or header cell does nothing. Home and End go to the row's first and
 // last day, Page Up and Page Down to the column's.
 void MonthGrid::keyPressEvent(QKeyEvent *event) {
+  Guarded([this, event] { moveSelection(event); });
+}
+
+void MonthGrid::moveSelection(QKeyEvent *event) {
   const int row = selectedRow(), column = selectedColumn();
   switch (event->key()) {
-  case Qt::Key_Left:
-    selectCell(row, column - 1);
-    break;
-  case Qt::Key_Right:
-    selectCell(row, column + 1);
-    break;
-  case Qt::Key_Up:
-    selectCell(row - 1, column);
-    break;
-  case Qt::Key_Down:
-    selectCell(row + 1, column);
-    break;
-  case Qt::Key_Home:
-    selectFurthestDay(row, column, 0, -1);
-    break;
-  case Qt::Key_End:
-    selectFurthestDay(row, column, 0, +1);
-    break;
-  case Qt::Key_PageUp:
-    selectFurthestDay(row, column, -1, 0);
-    break;
-  case Qt::Key_PageDown:
-    selectFurthestDay(row, column, +1, 0);
-    break;
-  default:
-    QWidget::keyPressEvent(event);
-    return;
+  case Qt::Key_Left: selectCell(row, column - 1); break;
+  case Qt::Key_Right: selectCell(row, column + 1); break;
+  case Qt::Key_Up: selectCell(row - 1, column); break;
+  case Qt::Key_Down: selectCell(row + 1, column); break;
+  case Qt::Key_Home: selectFurthestDay(row, column, 0, -1); break;
+  case Qt::Key_End: selectFurthestDay(row, column, 0, +1); break;
+  case Qt::Key_PageUp: selectFurthestDay(row, column, -1, 0); break;
+  case Qt::Key_PageDown: selectFurthestDay(row, column, +1, 0); break;
+  default: QWidget::keyPressEvent(event); return;
   }
   event->accept();
 }
 
 void MonthGrid::mousePressEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton) selectAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton)
+    Guarded([this, event] { selectAt(event->position().toPoint()); });
 }
 
 void MonthGrid::mouseMoveEvent(QMouseEvent *event) {
-  if (event->buttons() & Qt::LeftButton) selectAt(event->position().toPoint());
+  if (event->buttons() & Qt::LeftButton)
+    Guarded([this, event] { selectAt(event->position().toPoint()); });
 }
 
 void MonthGrid::changeEvent(QEvent *event) {
-  if (event->type() == QEvent::LocaleChange) readDayNames();
+  if (event->type() == QEvent::LocaleChange) Guarded([this] { readDayNames(); });
   QWidget::changeEvent(event);
 }
 

@@ -37,6 +37,8 @@ protected:
   void changeEvent(QEvent *event) override;
 
 private:
+  void paint();
+  void moveSelection(QKeyEvent *event);
   void readDayNames();
   void selectCell(int row, int column); // ignored unless the cell holds a day
   void selectFurthestDay(int row, int column, int rowStep, int columnStep);

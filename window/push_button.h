@@ -16,15 +16,10 @@ protected:
   void keyPressEvent(QKeyEvent *event) override {
     switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down:
-      focusNextPrevChild(true);
-      return;
+    case Qt::Key_Down: focusNextPrevChild(true); return;
     case Qt::Key_Left:
-    case Qt::Key_Up:
-      focusNextPrevChild(false);
-      return;
-    default:
-      QPushButton::keyPressEvent(event);
+    case Qt::Key_Up: focusNextPrevChild(false); return;
+    default: QPushButton::keyPressEvent(event);
     }
   }
 };
