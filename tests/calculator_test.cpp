@@ -2,6 +2,9 @@
 // shown window, checking the nine field texts and every report shown.
 #include "window_fixture.h"
 
+#include "figures/number_text.h"
+
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <map>
@@ -173,6 +176,27 @@ TEST(CalculatorCreation, FieldsSetBeforeShowingComputeNothing) {
   auto *km = hidden.findChild<QLineEdit *>("etKm");
   km->setText("36");
   EXPECT_EQ(hidden.findChild<QLineEdit *>("etKmh")->text(), "0");
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+// When the system announces new settings the mark is read again; what the
+// fields show stays as it is and is read with the new mark from then on.
+TEST_F(CalculatorTest, TheDecimalMarkIsReadAgainOnALocaleChange) {
+  const char systemMark = DecimalMarkFromSeparator(QLocale::system().decimalPoint().toStdString());
+  const char otherMark = systemMark == ',' ? '.' : ',';
+  SetDecimalMark(otherMark);
+  enter({{"etOre", "1"}, {"etKm", "10"}});
+  const QString shownMtsec = text("etMtsec"); // written with the other mark
+  QEvent announced(QEvent::LocaleChange);
+  QApplication::sendEvent(&window(), &announced);
+  EXPECT_EQ(DecimalMark(), systemMark);
+  EXPECT_EQ(text("etMtsec"), shownMtsec);
+  SetDecimalMark(systemMark);
 }
 
 } // namespace
