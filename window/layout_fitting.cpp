@@ -1,7 +1,7 @@
 #include "window/layout_fitting.h"
 
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -15,7 +15,7 @@ namespace {
 // its text height and nearly its widths at the same pixel sizes.
 void SubstituteDesignedFace(QWidget *form) {
   QFont font = form->font();
-  if (QFontDatabase::hasFamily(font.family())) return;
+  if (QFontInfo(font).family() == font.family()) return;
   font.setFamilies({QStringLiteral("DejaVu Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setStretch(QFont::SemiCondensed);
