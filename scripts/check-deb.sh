@@ -10,7 +10,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-dpkg-query -W zentrel >/dev/null 2>&1 && fail "zentrel is already installed here"
+# A run that stopped half-way may have left the package behind.
+if dpkg-query -W zentrel >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq zentrel >/dev/null
+fi
 (cd "$build" && cpack >/dev/null)
 deb=$(ls "$build"/zentrel_*.deb)
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
