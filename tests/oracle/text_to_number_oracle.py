@@ -32,7 +32,6 @@ def correct(digits, frac_digits, exp):
     return round64(Fraction(int(digits)) * Fraction(10)**(exp - frac_digits))
 random.seed(7)
 out = []
-differ = 0
 while len(out) < 24:
     nd = random.randint(20, 40)
     digits = str(random.randint(1, 9)) + ''.join(random.choice('0123456789') for _ in range(nd - 1))
@@ -40,11 +39,8 @@ while len(out) < 24:
     exp = random.randint(-400, 400)
     v = ttn(digits, fd, exp)
     cr = correct(digits, fd, exp)
-    if v == cr and differ < len(out) // 2 + 1 and len(out) % 2 == 0:
-        pass
     want_diff = len(out) % 2 == 0
     if want_diff != (v != cr): continue
-    differ += v != cr
     text = digits[:nd-fd] + '.' + digits[nd-fd:] + f'e{exp}'
     # hex form
     e = v.numerator.bit_length() - v.denominator.bit_length() - 64
