@@ -22,8 +22,7 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "$deb" >/d
 files=$(dpkg-query -L zentrel | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 [ "$(command -v zentrel)" = /usr/bin/zentrel ] || fail "zentrel is not on the PATH"
 [ -f /usr/share/applications/it.zentrel.Zentrel.desktop ] || fail "no menu entry"
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
-  bash tests/e2e/window_e2e.sh zentrel >/dev/null || fail "the installed program"
+bash tests/e2e/window_e2e.sh zentrel >/dev/null || fail "the installed program"
 
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq zentrel >/dev/null
 for f in $files; do [ ! -e "$f" ] || fail "left behind: $f"; done

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The real program on a real X display: its window, one workout typed with X
 # key events and read back over the accessibility bus, and a clean exit.
-# Usage (under xvfb-run and dbus-run-session): window_e2e.sh path/to/zentrel
+# Usage: window_e2e.sh path/to/zentrel (it starts its own display and bus)
 set -euo pipefail
+if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
+  export ZENTREL_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
+fi
 here=$(dirname "$0")
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }

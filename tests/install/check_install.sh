@@ -20,6 +20,5 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/it.zentrel.Zen
 grep -qx 'StartupWMClass=Zentrel' "$desktop" || fail "StartupWMClass does not match the window class"
 grep -qx 'Icon=it.zentrel.Zentrel' "$desktop" || fail "icon name"
 
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
-  bash "$here/../e2e/window_e2e.sh" "$prefix/bin/zentrel" >/dev/null || fail "installed binary"
+bash "$here/../e2e/window_e2e.sh" "$prefix/bin/zentrel" >/dev/null || fail "installed binary"
 echo "1 passed, 0 failed"
