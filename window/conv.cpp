@@ -5,6 +5,7 @@
 #include "window/fault_guard.h"
 #include "window/layout_fitting.h"
 #include "window/number_settings.h"
+#include "window/result_fields.h"
 
 #include <QDesktopServices>
 #include <QShowEvent>
@@ -43,6 +44,11 @@ TfmConverti::TfmConverti(QWidget *parent)
   QPalette link = ui_->Label7->palette();
   link.setColor(QPalette::Window, colours.color(QPalette::Button));
   ui_->Label7->setPalette(link);
+  for (QLineEdit *result : {ui_->etKmh, ui_->etMtsec, ui_->etGrassi, ui_->etCal})
+    KeepGreyedTextReadable(result, colours);
+  ShowWholeSpeedAndPaceAsToolTip(ui_->etKmh);
+  for (QLineEdit *result : {ui_->etMtsec, ui_->etGrassi, ui_->etCal})
+    ShowWholeFigureAsToolTip(result);
 
   setFixedSize(size());
   move(property("framePosition").toPoint());

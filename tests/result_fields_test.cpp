@@ -1,0 +1,163 @@
+// The four results as a user sees them: greyed but legible in a light and a
+// dark palette, measured on the rendered pixels, and their whole figure (with
+// the pace under km/h) as tooltip and accessible description.
+#include "window/result_fields.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QToolTip>
+
+#include <map>
+
+namespace zentrel::test {
+namespace {
+
+const char *const kResults[] = {"etKmh", "etMtsec", "etGrassi", "etCal"};
+
+// A dark theme whose greyed text is nearly lost on its fields (1.9:1).
+QPalette DarkPalette() {
+  QPalette dark(Qt::white, QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
+                QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), Qt::white, Qt::white,
+                QColor(0x2a, 0x2a, 0x2a), QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x55, 0x55, 0x55));
+  dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x35, 0x35, 0x35));
+  return dark;
+}
+
+struct Ink {
+  QColor text, background;
+};
+
+// The field's background is its commonest pixel; its text is the pixel that
+// stands out most from it.
+Ink RenderedInk(QWidget *field) {
+  const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = 0;
+  for (const auto &[colour, count] : counts)
+    if (count > most) most = count, background = colour;
+  QColor text(background);
+  for (const auto &[colour, count] : counts)
+    if (ContrastRatio(QColor(colour), QColor(background)) > ContrastRatio(text, QColor(background)))
+      text = QColor(colour);
+  return {text, QColor(background)};
+}
+
+struct PaletteCase {
+  const char *name;
+  std::function<QPalette()> palette;
+};
+
+class ResultContrastTest : public WindowTest, public ::testing::WithParamInterface<PaletteCase> {
+protected:
+  void SetUp() override {
+    saved_ = QApplication::palette();
+    QApplication::setPalette(GetParam().palette());
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QApplication::setPalette(saved_);
+  }
+
+private:
+  QPalette saved_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ResultContrastTest,
+                         ::testing::Values(PaletteCase{"light",
+                                                       [] { return QApplication::palette(); }},
+                                           PaletteCase{"dark", DarkPalette}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(ResultContrastTest, ResultsAreGreyedButReadable) {
+  typeInto("etOre", "1");
+  typeInto("etKm", "10");
+  typeInto("etPeso", "70");
+  QApplication::processEvents();
+  const Ink input = RenderedInk(field("etKm"));
+  for (const char *name : kResults) {
+    ASSERT_FALSE(field(name)->isEnabled());
+    ASSERT_NE(text(name), "0") << name;
+    const Ink result = RenderedInk(field(name));
+    const double contrast = ContrastRatio(result.text, result.background);
+    RecordProperty(name, QString::number(contrast, 'f', 2).toStdString());
+    EXPECT_GE(contrast, kReadableContrast) << name << ": " << result.text.name().toStdString()
+                                           << " on " << result.background.name().toStdString();
+    // Still greyed: plainly apart from the text of the fields one types into.
+    EXPECT_GE(ContrastRatio(result.text, input.text), 1.5)
+        << name << ": " << result.text.name().toStdString() << " beside "
+        << input.text.name().toStdString();
+  }
+}
+
+TEST(ReadableGreyedText, KeepsAGreyThatIsAlreadyReadable) {
+  QPalette palette;
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6d, 0x6d, 0x6d));
+  palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0, 0xf0, 0xf0));
+  EXPECT_EQ(ReadableGreyedText(palette), QColor(0x6d, 0x6d, 0x6d));
+}
+
+class ResultToolTipTest : public WindowTest {
+protected:
+  QString toolTip(const char *name) { return field(name)->toolTip(); }
+};
+
+TEST_F(ResultToolTipTest, EachResultShowsItsWholeFigure) {
+  typeInto("etOre", "1");
+  typeInto("etKm", "10");
+  typeInto("etPeso", "70");
+  const std::map<std::string, QString> expected = {
+      {"etKmh", "10\nPasso: 6:00 /km"},
+      {"etMtsec", "2.77777777777778"},
+      {"etGrassi", "35"},
+      {"etCal", "630"},
+  };
+  for (const auto &[name, tip] : expected) {
+    EXPECT_EQ(toolTip(name.c_str()), tip) << name;
+    // What a screen reader reads as the field's description.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field(name.c_str()));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Description), tip) << name;
+  }
+}
+
+TEST_F(ResultToolTipTest, FollowTheFiguresAndTheReset) {
+  typeInto("etMinuti", "50");
+  typeInto("etKm", "10");
+  EXPECT_EQ(toolTip("etKmh"), "12\nPasso: 5:00 /km");
+  typeInto("etMinuti", "-50");
+  typeInto("etKm", "10"); // a negative speed has no pace
+  EXPECT_EQ(toolTip("etKmh"), "-12");
+  EXPECT_EQ(toolTip("etMtsec"), "-3.33333333333333");
+  QTest::mouseClick(control<QPushButton>("BotAzzera"), Qt::LeftButton);
+  for (const char *name : kResults) EXPECT_EQ(toolTip(name), "0") << name;
+}
+
+TEST_F(ResultToolTipTest, AFaultLeavesTheToolTipsWithTheirFields) {
+  typeInto("etOre", "1");
+  typeInto("etKm", "36");
+  typeInto("etKm", "");
+  EXPECT_EQ(reports.texts(), QStringList{"'' is not a valid floating point value."});
+  EXPECT_EQ(toolTip("etKmh"), "36\nPasso: 1:40 /km");
+  EXPECT_EQ(toolTip("etMtsec"), "10");
+}
+
+// The fields are disabled; hovering one in the active window still shows it.
+TEST_F(ResultToolTipTest, HoveringADisabledResultShowsItsToolTip) {
+  typeInto("etOre", "1");
+  typeInto("etKm", "10");
+  QLineEdit *mtsec = field("etMtsec");
+  QTest::mouseMove(mtsec, mtsec->rect().center());
+  QTest::mouseMove(mtsec, mtsec->rect().center() + QPoint(1, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+  EXPECT_EQ(QToolTip::text(), "2.77777777777778");
+  QToolTip::hideText();
+}
+
+} // namespace
+} // namespace zentrel::test
