@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Prints the text of each named field of the running Zentrel window, read
-through the desktop's accessibility bus as a screen reader would."""
+through the desktop's accessibility bus as a screen reader would. A name
+written as "NAME:description" prints the field's description instead, its
+line breaks as "\\n"."""
 import sys
 import time
 
@@ -26,7 +28,7 @@ def fields_by_name(node, found):
     if node is None:
         return found
     if node.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY):
-        found[node.get_name()] = Atspi.Text.get_text(node, 0, -1)
+        found[node.get_name()] = node
     for i in range(node.get_child_count()):
         fields_by_name(node.get_child_at_index(i), found)
     return found
@@ -34,8 +36,16 @@ def fields_by_name(node, found):
 
 def main():
     fields = fields_by_name(find_application("Zentrel"), {})
-    for name in sys.argv[1:]:
-        print(f"{name}={fields.get(name, '<missing>')}")
+    for asked in sys.argv[1:]:
+        name, _, what = asked.partition(":")
+        node = fields.get(name)
+        if node is None:
+            value = "<missing>"
+        elif what == "description":
+            value = node.get_description().replace("\n", "\\n")
+        else:
+            value = Atspi.Text.get_text(node, 0, -1)
+        print(f"{asked}={value}")
 
 
 main()

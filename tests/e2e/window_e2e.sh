@@ -29,6 +29,23 @@ sleep 0.5
 read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore "Km percorsi" Km/h mt/sec)
 expected=$'Ore=1\nKm percorsi=36\nKm/h=36\nmt/sec=10'
 [ "$read_back" = "$expected" ] || fail "fields read back as: $read_back"
+# Each result's tooltip is its description: the whole figure, and the pace.
+read_back=$(/usr/bin/python3 "$here/read_fields.py" Km/h:description mt/sec:description)
+expected=$'Km/h:description=36\\nPasso: 1:40 /km\nmt/sec:description=10'
+[ "$read_back" = "$expected" ] || fail "descriptions read back as: $read_back"
+
+# Hovering the disabled km/h field of the active window shows its tooltip.
+tooltips() {
+  xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r w; do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP &&
+      xwininfo -id "$w" | grep -q IsViewable && echo "$w"
+  done
+}
+[ -z "$(tooltips)" ] || fail "a tooltip is up before any hover"
+xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
+for _ in $(seq 30); do [ -n "$(tooltips)" ] && break; sleep 0.1; done
+[ -n "$(tooltips)" ] || fail "no tooltip over the km/h field"
+xdotool mousemove --window "$id" 140 230 # off the results again
 
 # A half-typed, invalid hours text does not stop the window from closing.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab
