@@ -6,6 +6,7 @@
 #include "window/layout_fitting.h"
 #include "window/number_settings.h"
 #include "window/result_fields.h"
+#include "window/x11_frame.h"
 
 #include <QDesktopServices>
 #include <QShowEvent>
@@ -61,6 +62,7 @@ void TfmConverti::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
+  AllowMinimizeWithoutItsBox(this);
   // As if tabbed into: Qt itself selects only on Tab focus.
   ui_->etOre->setFocus(Qt::TabFocusReason);
   ui_->etOre->selectAll();

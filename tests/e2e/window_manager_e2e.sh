@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program under a real window manager on an X display, driven as a
+# task bar drives it: it may be minimized, closed and moved but neither
+# maximized nor resized; minimized it is hidden, activated again it comes
+# back with its texts and its focus; closed it exits with code 0.
+# Usage: window_manager_e2e.sh WINDOW_MANAGER path/to/zentrel
+set -euo pipefail
+if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
+  export ZENTREL_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
+fi
+here=$(dirname "$0")
+manager=$1 program=$2
+fail() { echo "FAIL ($manager): $*" >&2; exit 1; }
+task_bar() { /usr/bin/python3 "$here/task_bar.py" "$@"; }
+viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+"$manager" >/dev/null 2>&1 & manager_pid=$!
+until_true manager_running || fail "the manager did not start"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$program" & pid=$!
+trap 'kill $pid $manager_pid 2>/dev/null || true' EXIT
+
+id=$(timeout 20 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "no window"
+until_true viewable "$id" || fail "the window was never shown"
+sleep 0.5
+actions=" $(task_bar actions "$id" | tr '\n' ' ')"
+for wanted in MINIMIZE CLOSE MOVE; do
+  [[ $actions == *" $wanted "* ]] || fail "$wanted is not allowed:$actions"
+done
+for unwanted in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+  [[ $actions != *" $unwanted "* ]] || fail "$unwanted is allowed:$actions"
+done
+
+xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
+sleep 0.3
+xdotool type --delay 30 1          # hours
+xdotool key --delay 30 Tab Tab Tab # to the distance, where the focus stays
+xdotool type --delay 30 36
+sleep 0.3
+
+task_bar minimize "$id"
+until_true test "$(task_bar state "$id")" = Iconic || fail "not iconified"
+until_true eval '! viewable "$id"' || fail "still shown after minimizing"
+task_bar activate "$id"
+until_true test "$(task_bar state "$id")" = Normal || fail "not restored"
+until_true viewable "$id" || fail "not shown after restoring"
+sleep 0.5
+xdotool type --delay 30 0 # lands at the caret in the distance: 360
+sleep 0.5
+read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore "Km percorsi" Km/h mt/sec)
+expected=$'Ore=1\nKm percorsi=360\nKm/h=360\nmt/sec=100'
+[ "$read_back" = "$expected" ] || fail "after restoring, fields read back as: $read_back"
+
+task_bar close "$id"
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after close"
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "1 passed, 0 failed"
