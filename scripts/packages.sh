@@ -2,6 +2,7 @@
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fontconfig fonts-dejavu-core)
 test_packages=(googletest libgtest-dev xvfb xauth xdotool x11-utils python3-xlib
-  dbus at-spi2-core metacity openbox python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file)
+  dbus at-spi2-core metacity openbox
+  weston xwayland imagemagick python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file)
 sanitizer_packages=(clang libclang-rt-14-dev)
 bench_packages=(libbenchmark-dev hyperfine time)

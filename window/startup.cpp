@@ -20,6 +20,12 @@ namespace zentrel {
 void PrepareProcess() {
   LoadFloatEnvironment();
   ReadNumberSettings();
+  PreferTheXDisplay();
+}
+
+void PreferTheXDisplay() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 void PrepareApplication() {

@@ -2,7 +2,8 @@
 """Prints the text of each named field of the running Zentrel window, read
 through the desktop's accessibility bus as a screen reader would. A name
 written as "NAME:description" prints the field's description instead, its
-line breaks as "\\n"."""
+line breaks as "\\n"; "NAME:focus" whether it has the focus, and
+"NAME:selection" its selected text."""
 import sys
 import time
 
@@ -43,6 +44,14 @@ def main():
             value = "<missing>"
         elif what == "description":
             value = node.get_description().replace("\n", "\\n")
+        elif what == "focus":
+            focused = node.get_state_set().contains(Atspi.StateType.FOCUSED)
+            value = "focused" if focused else "not focused"
+        elif what == "selection":
+            value = ""
+            if Atspi.Text.get_n_selections(node):
+                chosen = Atspi.Text.get_selection(node, 0)
+                value = Atspi.Text.get_text(node, chosen.start_offset, chosen.end_offset)
         else:
             value = Atspi.Text.get_text(node, 0, -1)
         print(f"{asked}={value}")

@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Counts the caption buttons on the title bar of the Zentrel window in a
+screenshot: the marks that stand out from the bar in its right-hand end,
+past the centred caption. The window is found by its yellow banner, 8 pixels
+in from the client area's top-left corner. Usage: title_bar_buttons.py SHOT"""
+import subprocess
+import sys
+
+WIDTH, TITLE_HEIGHT, BUTTONS_WIDTH, CONTRAST, GAP, BANNER_INSET = 278, 28, 80, 40, 4, 8
+
+ppm = subprocess.run(["convert", sys.argv[1], "-depth", "8", "ppm:-"],
+                     check=True, capture_output=True).stdout
+_, size, _, pixels = ppm.split(b"\n", 3)
+w, h = map(int, size.split())
+
+
+def rgb(x, y):
+    i = 3 * (y * w + x)
+    return tuple(pixels[i:i + 3])
+
+
+def banner_corner():
+    for y in range(h):
+        for x in range(w):
+            if rgb(x, y) == (255, 255, 0):
+                return x, y
+    sys.exit("no yellow banner in the screenshot")
+
+
+bx, by = banner_corner()
+left, top = bx - BANNER_INSET, max(by - BANNER_INSET - TITLE_HEIGHT, 0)
+rows = range(top, by - BANNER_INSET)
+columns = range(left + WIDTH - BUTTONS_WIDTH, left + WIDTH)
+gray = {(x, y): sum(rgb(x, y)) // 3 for x in columns for y in rows}
+values = list(gray.values())
+bar = max(set(values), key=values.count)
+marks, last = 0, -GAP - 1
+for x in columns:
+    if any(abs(gray[x, y] - bar) > CONTRAST for y in rows):
+        if x - last > GAP:
+            marks += 1
+        last = x
+print(marks)
