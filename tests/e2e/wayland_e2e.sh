@@ -1,24 +1,37 @@
 #!/usr/bin/env bash
-# The real program in a Wayland session (a headless weston with XWayland, as
-# GNOME and KDE offer it): its frame has the caption and the close box only,
-# it keeps its size, the hours' text starts selected, the fields are
-# reachable over AT-SPI, and closing the window exits with code 0.
-# Usage: wayland_e2e.sh path/to/zentrel
+# The real program in a Wayland session (weston with XWayland, as GNOME and
+# KDE offer it): its frame has the caption and the close box only, it keeps
+# its size, the hours' text starts selected, the fields are reachable over
+# AT-SPI, and closing the window exits with code 0.
+# Usage: wayland_e2e.sh headless|seat path/to/zentrel
+#   headless: weston with no input devices at all;
+#   seat: weston nested in Xvfb, whose keyboard and pointer it takes as its
+#     seat, so the window is activated: the focus starts in the hours, and a
+#     report is modal over the window.
 set -euo pipefail
+mode=$1
 if [ -z "${ZENTREL_E2E_BUS:-}" ]; then
   export ZENTREL_E2E_BUS=1
+  if [ "$mode" = seat ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
+  fi
   exec dbus-run-session -- bash "$0" "$@"
 fi
 here=$(realpath "$(dirname "$0")")
-program=$(realpath "$1" 2>/dev/null || command -v "$1")
-fail() { echo "FAIL (wayland): $*" >&2; exit 1; }
+program=$(realpath "$2" 2>/dev/null || command -v "$2")
+fail() { echo "FAIL (wayland, $mode): $*" >&2; exit 1; }
 until_true() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=zentrel-e2e
-unset DISPLAY QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM
 cd "$XDG_RUNTIME_DIR"
-weston --backend=headless-backend.so --use-pixman --debug --xwayland --socket="$WAYLAND_DISPLAY" \
+case $mode in
+  headless) backend=headless-backend.so && unset DISPLAY ;;
+  seat) backend=x11-backend.so ;; # in a window on the outer Xvfb
+  *) fail "no such mode: $mode" ;;
+esac
+weston --backend=$backend --use-pixman --debug --xwayland --socket="$WAYLAND_DISPLAY" \
   --width=1024 --height=768 >weston.log 2>&1 & weston_pid=$!
 trap 'kill $weston_pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 x_display() { grep -o 'xserver listening on display :[0-9]*' weston.log | grep -o ':[0-9]*$'; }
@@ -45,14 +58,36 @@ marks=$(/usr/bin/python3 "$here/title_bar_buttons.py" "$shot")
   fail "$marks caption buttons, not the close box alone (see /tmp/zentrel-wayland-e2e.png)"
 }
 
-# The headless compositor has no keyboard, so it activates no window; what
-# the first showing did is still there to read: the hours' text selected.
+# Without a seat the compositor activates no window; what the first showing
+# did is still there to read: the hours' text selected.
 expected=$'Ore=0\nOre:selection=0\nKm/h=0'
+[ "$mode" = seat ] && expected=$'Ore=0\nOre:focus=focused\nOre:selection=0\nKm/h=0'
 starts_right() {
-  read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore Ore:selection Km/h)
+  read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore $([ "$mode" = seat ] && echo Ore:focus) Ore:selection Km/h)
   [ "$read_back" = "$expected" ]
 }
 until_true starts_right || fail "fields read back as: $read_back"
+
+if [ "$mode" = seat ]; then
+  active() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$'; }
+  xdotool key --delay 30 Tab Tab Tab
+  xdotool type --delay 30 x # not a number: the distance reports it
+  report_is_up() { report=$(active) && [ "$((report))" -ne "$id" ] && xwininfo -id "$report" | grep -q IsViewable; }
+  until_true report_is_up || fail "no report came up"
+  [ "$(xprop -id "$report" WM_NAME)" = 'WM_NAME(STRING) = "Zentrel"' ] || fail "report: $(xprop -id "$report" WM_NAME)"
+  # The compositor keeps a transient over its owner; that the window takes no
+  # input meanwhile is the toolkit's part, checked in-process.
+  xprop -id "$report" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$id")\$" ||
+    fail "the report is not kept over the window: $(xprop -id "$report" WM_TRANSIENT_FOR)"
+  xdotool type --delay 30 7
+  sleep 0.3
+  read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore "Km percorsi")
+  [ "$read_back" = $'Ore=0\nKm percorsi=x' ] || fail "the window took input under the report: $read_back"
+  [ "$(active)" = "$report" ] || fail "the report lost the keyboard to $(active)"
+  xdotool key Return
+  report_is_gone() { ! xwininfo -id "$report" >/dev/null 2>&1; }
+  until_true report_is_gone || fail "Return did not dismiss the report"
+fi
 
 /usr/bin/python3 "$here/close_window.py" "$id"
 status=0
