@@ -1,7 +1,7 @@
 # Debian packages, by what needs them. Sourced by the other scripts.
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fontconfig fonts-dejavu-core)
-test_packages=(googletest libgtest-dev xvfb xauth xdotool x11-utils python3-xlib
+test_packages=(googletest libgtest-dev libmpfr-dev xvfb xauth xdotool x11-utils python3-xlib
   dbus at-spi2-core metacity openbox
   weston xwayland imagemagick python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file)
 sanitizer_packages=(clang libclang-rt-14-dev)
