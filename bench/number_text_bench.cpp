@@ -1,7 +1,10 @@
-// Our conversions against glibc's on realistic field texts and figures, plus
-// one whole speed chain. Prints how many times faster ours is.
+// Our conversions against glibc's on realistic field texts and figures, each
+// Extended operation against the x87's own, and one whole speed chain.
+// Prints how many times faster ours is. Runs on x86-64, where the x87 is.
 #include "figures/number_text.h"
 #include "figures/workout.h"
+#include "tests/extended_operands.h"
+#include "tests/x87.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +14,14 @@
 #include <string>
 #include <vector>
 
+#ifndef ZENTREL_HAVE_X87
+#error "the benchmark compares against the x87, which this processor does not have"
+#endif
+
 namespace {
 
 using zentrel::Extended;
+using zentrel::test::ToX87;
 
 // What runners type: distances, times, weights, and the speeds shown back.
 const std::vector<std::string> kFieldTexts = {"10",
@@ -54,7 +62,8 @@ std::vector<Extended> FiguresToFormat() {
     values.push_back(v * 3600 / 3300);    // speeds
     values.push_back(v * 1000 / 60 / 60); // metres per second
     values.push_back(v / 20 * 10);        // fat
-    values.push_back(v * 0.9L * 42.195L); // calories
+    values.push_back(v * zentrel::TextToNumber("0.9") *
+                     zentrel::TextToNumber("42.195")); // calories
   }
   return values;
 }
@@ -83,9 +92,75 @@ void BM_snprintf(benchmark::State &state) {
   char buffer[64];
   for (auto _ : state)
     for (Extended v : values) {
-      std::snprintf(buffer, sizeof buffer, "%.15Lg", v);
+      std::snprintf(buffer, sizeof buffer, "%.15Lg", ToX87(v));
       benchmark::DoNotOptimize(std::string(buffer));
     }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+
+// Operands of every class, as the differential tests draw them.
+template <zentrel::test::Operation kOperation>
+std::vector<std::pair<Extended, Extended>> Operands() {
+  zentrel::test::OperandGenerator generator(99);
+  std::vector<std::pair<Extended, Extended>> pairs(1024);
+  for (auto &pair : pairs) pair = generator.Pair(kOperation);
+  return pairs;
+}
+
+template <zentrel::test::Operation kOperation> Extended Apply(Extended a, Extended b) {
+  using enum zentrel::test::Operation;
+  if constexpr (kOperation == kAdd)
+    return a + b;
+  else if constexpr (kOperation == kSubtract)
+    return a - b;
+  else if constexpr (kOperation == kMultiply)
+    return a * b;
+  else if constexpr (kOperation == kDivide)
+    return a / b;
+  else
+    return Extended(a < b);
+}
+template <zentrel::test::Operation kOperation> long double Apply(long double a, long double b) {
+  using enum zentrel::test::Operation;
+  if constexpr (kOperation == kAdd)
+    return a + b;
+  else if constexpr (kOperation == kSubtract)
+    return a - b;
+  else if constexpr (kOperation == kMultiply)
+    return a * b;
+  else if constexpr (kOperation == kDivide)
+    return a / b;
+  else
+    return a < b;
+}
+
+template <zentrel::test::Operation kOperation> void BM_Extended(benchmark::State &state) {
+  const auto pairs = Operands<kOperation>();
+  for (auto _ : state)
+    for (const auto &[a, b] : pairs) benchmark::DoNotOptimize(Apply<kOperation>(a, b));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(pairs.size()));
+}
+
+template <zentrel::test::Operation kOperation> void BM_x87(benchmark::State &state) {
+  std::vector<std::pair<long double, long double>> pairs;
+  for (const auto &[a, b] : Operands<kOperation>()) pairs.emplace_back(ToX87(a), ToX87(b));
+  for (auto _ : state)
+    for (const auto &[a, b] : pairs) benchmark::DoNotOptimize(Apply<kOperation>(a, b));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(pairs.size()));
+}
+
+// The same as a runner meets them: finite, ordinary operands.
+void BM_ExtendedFieldDivide(benchmark::State &state) {
+  const auto values = FiguresToFormat();
+  for (auto _ : state)
+    for (Extended v : values) benchmark::DoNotOptimize(v / 3300);
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
+}
+void BM_x87FieldDivide(benchmark::State &state) {
+  std::vector<long double> values;
+  for (Extended v : FiguresToFormat()) values.push_back(ToX87(v));
+  for (auto _ : state)
+    for (long double v : values) benchmark::DoNotOptimize(v / 3300);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
@@ -99,6 +174,19 @@ BENCHMARK(BM_strtold);
 BENCHMARK(BM_NumberToText);
 BENCHMARK(BM_snprintf);
 BENCHMARK(BM_SpeedChain);
+using enum zentrel::test::Operation;
+BENCHMARK(BM_Extended<kAdd>)->Name("Extended add");
+BENCHMARK(BM_x87<kAdd>)->Name("x87 add");
+BENCHMARK(BM_Extended<kSubtract>)->Name("Extended subtract");
+BENCHMARK(BM_x87<kSubtract>)->Name("x87 subtract");
+BENCHMARK(BM_Extended<kMultiply>)->Name("Extended multiply");
+BENCHMARK(BM_x87<kMultiply>)->Name("x87 multiply");
+BENCHMARK(BM_Extended<kDivide>)->Name("Extended divide");
+BENCHMARK(BM_x87<kDivide>)->Name("x87 divide");
+BENCHMARK(BM_Extended<kCompare>)->Name("Extended compare");
+BENCHMARK(BM_x87<kCompare>)->Name("x87 compare");
+BENCHMARK(BM_ExtendedFieldDivide)->Name("Extended divide, field values");
+BENCHMARK(BM_x87FieldDivide)->Name("x87 divide, field values");
 
 // Keeps each run's time per item so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -107,11 +195,12 @@ public:
     for (const auto &run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  void PrintRatio(const char *what, const std::string &ours, const std::string &theirs) const {
+  void PrintRatio(const char *what, const std::string &ours, const std::string &theirs,
+                  const char *goal) const {
     const auto a = nanoseconds_.find(ours), b = nanoseconds_.find(theirs);
     if (a != nanoseconds_.end() && b != nanoseconds_.end())
-      std::printf("%s is %.1fx as fast as %s (goal: 3x)\n", what, b->second / a->second,
-                  theirs.c_str());
+      std::printf("%s is %.2fx as fast as %s%s\n", what, b->second / a->second, theirs.c_str(),
+                  goal);
   }
 
 private:
@@ -126,7 +215,11 @@ int main(int argc, char **argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  reporter.PrintRatio("TextToNumber", "BM_TextToNumber", "BM_strtold");
-  reporter.PrintRatio("NumberToText", "BM_NumberToText", "BM_snprintf");
+  reporter.PrintRatio("TextToNumber", "BM_TextToNumber", "BM_strtold", " (goal: 5x)");
+  reporter.PrintRatio("NumberToText", "BM_NumberToText", "BM_snprintf", " (goal: 5x)");
+  for (const char *operation :
+       {"add", "subtract", "multiply", "divide", "compare", "divide, field values"})
+    reporter.PrintRatio((std::string("Extended ") + operation).c_str(),
+                        std::string("Extended ") + operation, std::string("x87 ") + operation, "");
   benchmark::Shutdown();
 }

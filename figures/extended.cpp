@@ -47,6 +47,29 @@ u128 ShiftRightSticky(u128 value, int n) {
   return (value >> n) | ((value << (128 - n)) != 0);
 }
 
+struct Division {
+  std::uint64_t quotient, remainder;
+};
+
+// 2^64 × high ÷ divisor, for high < divisor so that the quotient fits.
+Division DivideWide(std::uint64_t high, std::uint64_t divisor) {
+#if defined(__x86_64__) && !defined(ZENTREL_PORTABLE_ONLY)
+  // One divq instead of the library's general 128-bit division. The sanitizer
+  // build and other processors take the portable form; the same differential
+  // tests check both.
+  std::uint64_t quotient, remainder;
+  asm("divq %[divisor]"
+      : "=a"(quotient), "=d"(remainder)
+      : "a"(std::uint64_t{0}), "d"(high), [divisor] "rm"(divisor)
+      : "cc");
+  return {quotient, remainder};
+#else
+  const u128 dividend = static_cast<u128>(high) << 64;
+  return {static_cast<std::uint64_t>(dividend / divisor),
+          static_cast<std::uint64_t>(dividend % divisor)};
+#endif
+}
+
 // (high + low / 2^64) × 2^(exponent - 63), high's bit 63 set, rounded once
 // to the format: to nearest, ties to even, below the smallest normal to the
 // denormal grid, past the largest finite to infinity. Any bit of the exact
@@ -164,22 +187,18 @@ Extended operator/(Extended a, Extended b) {
   if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : Infinity(negative);
   if (IsZero(a)) return Zero(negative);
   const Unpacked x = Unpack(a), y = Unpack(b);
-  const u128 dividend = static_cast<u128>(x.significand) << 64;
-  const u128 quotient = dividend / y.significand;
-  const std::uint64_t remainder = static_cast<std::uint64_t>(dividend % y.significand);
-  if ((quotient >> 64) != 0) { // 65 bits: the lowest is the rounding bit
-    const std::uint64_t low =
-        (static_cast<std::uint64_t>(quotient) << 63) | (remainder != 0 ? 1 : 0);
-    return RoundAndPack(negative, x.exponent - y.exponent,
-                        static_cast<std::uint64_t>(quotient >> 1), low);
+  if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
+    const Division d = DivideWide(x.significand - y.significand, y.significand);
+    const std::uint64_t low = (d.quotient << 63) | (d.remainder != 0 ? 1 : 0);
+    return RoundAndPack(negative, x.exponent - y.exponent, kLeadingBit | (d.quotient >> 1), low);
   }
-  // 64 bits: one more quotient bit, then the rest is sticky.
-  const u128 twice = static_cast<u128>(remainder) << 1;
+  // 64 quotient bits: one more for rounding, then the rest is sticky.
+  const Division d = DivideWide(x.significand, y.significand);
+  const u128 twice = static_cast<u128>(d.remainder) << 1;
   const bool roundBit = twice >= y.significand;
   const bool sticky = (roundBit ? twice - y.significand : twice) != 0;
   const std::uint64_t low = (roundBit ? kLeadingBit : 0) | (sticky ? 1 : 0);
-  return RoundAndPack(negative, x.exponent - y.exponent - 1, static_cast<std::uint64_t>(quotient),
-                      low);
+  return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
 }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {

@@ -5,8 +5,6 @@
 
 #include "figures/number_text.h"
 
-#include <cmath>
-
 #include "figures/powers_of_ten.h"
 
 namespace zentrel::detail {
@@ -16,7 +14,7 @@ namespace zentrel::detail {
 [[noreturn]] void RaiseOverflow();
 
 inline Extended CheckedResult(Extended result) {
-  if (std::isinf(result)) RaiseOverflow(); // operands are always finite here
+  if (IsInfinite(result)) RaiseOverflow(); // operands are always finite here
   return result;
 }
 

@@ -5,15 +5,7 @@
 
 namespace zentrel {
 
-void LoadFloatEnvironment() {
-  std::fesetenv(FE_DFL_ENV);
-  // x87 control word: precision 64 bits, round to nearest. Exceptions stay
-  // masked; faults come from checking each operation instead of traps.
-  unsigned short control = 0;
-  asm volatile("fnstcw %0" : "=m"(control));
-  control = static_cast<unsigned short>((control & ~0x0F00u) | 0x0300u | 0x003Fu);
-  asm volatile("fldcw %0" : : "m"(control));
-}
+void LoadFloatEnvironment() { std::fesetenv(FE_DFL_ENV); }
 
 namespace detail {
 

@@ -3,19 +3,18 @@
 // power-of-ten method so the same text always gives the same digits.
 #pragma once
 
-#include <cfloat>
+#include "figures/extended.h"
+
 #include <string>
 #include <string_view>
 
 namespace zentrel {
 
-using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "Extended needs the 64-bit significand of x87 long double");
-static_assert(LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
-              "Extended needs the 15-bit exponent range of x87 long double");
-
-// Precision 64 bits, round to nearest, clean status. Start-up calls it first;
-// every arithmetic fault calls it again before it is raised.
+// The processor's own floating-point state back to its defaults: round to
+// nearest, exceptions masked, status flags clear. No figure depends on it,
+// as Extended is computed in software; it keeps the rest of the process (the
+// toolkit's double arithmetic) on defaults. Start-up calls it first, and every
+// arithmetic fault calls it again before it is raised.
 void LoadFloatEnvironment();
 
 // The one process-wide decimal separator both conversions read.

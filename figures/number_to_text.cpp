@@ -6,19 +6,29 @@
 namespace zentrel {
 namespace {
 
-constexpr int kExponentBias = 16383;
-constexpr Extended kTwoTo63 = 0x1p63L;
-constexpr Extended kTenTo17 = 1e17L; // exact
-constexpr Extended kTenTo18 = 1e18L; // exact
+constexpr std::uint64_t kTenTo17 = 100000000000000000;
+constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 
-// Nearest integer, ties to even, under the loaded environment. Values from
-// 2^63 up are integers already.
-Extended RoundToInteger(Extended x) { return x < kTwoTo63 ? (x + kTwoTo63) - kTwoTo63 : x; }
+// The nearest integer, ties to even, of a value below 2^64: what adding and
+// taking away 2^63 gives in Extended, done on the bits.
+std::uint64_t RoundToInteger(Extended x) {
+  const int leadingBit = x.BiasedExponent() - Extended::kExponentBias;
+  const std::uint64_t significand = x.ToBits().significand;
+  if (leadingBit >= 63) return significand;
+  if (leadingBit < -1) return 0;
+  const int shift = 63 - leadingBit; // 1 to 64
+  const std::uint64_t integer = shift == 64 ? 0 : significand >> shift;
+  const std::uint64_t fraction = significand << (64 - shift); // left-aligned
+  constexpr std::uint64_t kHalf = 1ull << 63;
+  return integer + (fraction > kHalf || (fraction == kHalf && (integer & 1) != 0) ? 1 : 0);
+}
 
-int BiasedExponent(Extended x) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  return ((bytes[9] & 0x7F) << 8) | bytes[8];
+// n ÷ 10 as Extended would round it and then RoundToInteger: the quotient
+// keeps at least three fraction bits, so only the remainder against one half
+// decides, ties to even.
+std::uint64_t RoundedTenth(std::uint64_t n) {
+  const std::uint64_t quotient = n / 10, remainder = n % 10;
+  return quotient + (remainder > 5 || (remainder == 5 && (quotient & 1) != 0) ? 1 : 0);
 }
 
 // The value as 0.d1...d18 × 10^exponent, d1 non-zero.
@@ -27,40 +37,44 @@ struct EighteenDigits {
   int exponent;
 };
 
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536"
+    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+    "7475767778798081828384858687888990919293949596979899";
+
 EighteenDigits ToEighteenDigits(Extended magnitude) {
-  const int leadingBit = BiasedExponent(magnitude) - kExponentBias;
+  const int leadingBit = magnitude.BiasedExponent() - Extended::kExponentBias;
   // floor(p × log10 2) + 1, with log10 2 ≈ 19728 / 2^16; >> floors negatives too.
   int exponent = ((leadingBit * 19728) >> 16) + 1;
-  Extended scaled;
+  std::uint64_t scaled;
   for (;;) {
     scaled = RoundToInteger(detail::ScaleByPowerOfTen(magnitude, 18 - exponent));
     if (scaled >= kTenTo17) break;
     --exponent;
   }
   if (scaled >= kTenTo18) {
-    scaled = RoundToInteger(scaled / 10);
+    scaled = RoundedTenth(scaled);
     ++exponent;
   }
-  auto integer = static_cast<std::uint64_t>(scaled);
-  if (integer == 1000000000000000000u) { // a tie rounded up past 18 digits
-    integer /= 10;
+  if (scaled == kTenTo18) { // a tie rounded up past 18 digits
+    scaled /= 10;
     ++exponent;
   }
   EighteenDigits result;
   result.exponent = exponent;
-  for (int i = 17; i >= 0; --i, integer /= 10)
-    result.digits[i] = static_cast<char>('0' + integer % 10);
+  for (int i = 16; i >= 0; i -= 2, scaled /= 100)
+    std::memcpy(result.digits + i, kTwoDigits + 2 * (scaled % 100), 2);
   return result;
 }
 
 std::size_t Format(Extended value, char *out) {
   char *p = out;
-  if (std::isnan(value)) return std::memcpy(p, "NAN", 3), 3;
+  if (IsNaN(value)) return std::memcpy(p, "NAN", 3), 3;
   if (value < 0) *p++ = '-';
-  if (std::isinf(value)) return std::memcpy(p, "INF", 3), static_cast<std::size_t>(p - out) + 3;
-  if (BiasedExponent(value) == 0) return *out = '0', 1; // zeros and denormals; no "-0"
+  if (IsInfinite(value)) return std::memcpy(p, "INF", 3), static_cast<std::size_t>(p - out) + 3;
+  if (value.BiasedExponent() == 0) return *out = '0', 1; // zeros and denormals; no "-0"
 
-  EighteenDigits form = ToEighteenDigits(value < 0 ? -value : value);
+  EighteenDigits form = ToEighteenDigits(Abs(value));
   char *const d = form.digits;
   int e = form.exponent;
   // Half up on the 16th digit of the 18-digit form, carrying through 9s.

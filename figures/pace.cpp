@@ -9,6 +9,7 @@ namespace zentrel {
 namespace {
 
 constexpr std::uint32_t kLongestPace = 99 * 3600;
+constexpr Extended kHalf = Extended::Hex(1ull << 63, -64);
 
 void AppendTwoDigits(std::string &out, std::uint32_t value) {
   out += static_cast<char>('0' + value / 10);
@@ -43,8 +44,8 @@ std::optional<std::string> CalcPasso(std::string_view kmh) {
     return std::nullopt; // not a number, or a speed so small the pace overflows
   }
   // Half up. Paces this short have bits to spare, so adding the half is exact.
-  if (!(secondsPerKm < kLongestPace + Extended(0.5))) return std::nullopt;
-  const auto whole = static_cast<std::uint32_t>(secondsPerKm + Extended(0.5));
+  if (!(secondsPerKm < Extended(kLongestPace) + kHalf)) return std::nullopt;
+  const auto whole = static_cast<std::uint32_t>(TruncateToUint64(secondsPerKm + kHalf));
   if (whole == 0) return std::nullopt;
   return PaceLine(whole);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace zentrel {
 namespace {
@@ -27,14 +28,14 @@ public:
         return;
       }
       exact_ = false;
-      rounded_ = static_cast<Extended>(integer_);
+      rounded_ = integer_;
     }
     rounded_ = rounded_ * 10;
-    rounded_ = rounded_ + static_cast<Extended>(digit);
+    rounded_ = rounded_ + digit;
   }
   // Infinity once the digits alone overflowed.
-  Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : rounded_; }
-  bool Overflowed() const { return !exact_ && std::isinf(rounded_); }
+  Extended Value() const { return exact_ ? Extended(integer_) : rounded_; }
+  bool Overflowed() const { return !exact_ && IsInfinite(rounded_); }
 
 private:
   bool exact_ = true;
@@ -42,10 +43,37 @@ private:
   Extended rounded_ = 0;
 };
 
+// What a field holds nearly always: up to 19 digits with at most one mark,
+// nothing else. The digits are exact in 64 bits and the scale is one exact
+// power, so this is the general method's result, in one pass. Anything else,
+// or an empty number, is for the general method.
+std::optional<Extended> PlainDecimal(std::string_view text, char mark) {
+  constexpr std::size_t kMaxDigits = 19;
+  if (text.empty() || text.size() > kMaxDigits + 1) return std::nullopt;
+  std::uint64_t digits = 0;
+  std::size_t markAt = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit < 10) {
+      digits = digits * 10 + digit;
+    } else if (text[i] == mark && markAt == text.size()) {
+      markAt = i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const std::size_t count = text.size() - (markAt < text.size() ? 1 : 0);
+  if (count == 0 || count > kMaxDigits) return std::nullopt;
+  const std::size_t fractionDigits = markAt < text.size() ? text.size() - 1 - markAt : 0;
+  return fractionDigits == 0 ? Extended(digits)
+                             : Extended(digits) / detail::powers::kUnits[fractionDigits];
+}
+
 } // namespace
 
 Extended TextToNumber(std::string_view text) {
   const char mark = DecimalMark();
+  if (const std::optional<Extended> plain = PlainDecimal(text, mark)) return *plain;
   const char *p = text.data();
   const char *const end = p + text.size();
   const auto reject = [text]() -> Extended { throw EConvertError(text); };
@@ -81,7 +109,7 @@ Extended TextToNumber(std::string_view text) {
   // digits back into range.
   if (accumulator.Overflowed()) return reject();
   const Extended value = detail::ScaleByPowerOfTen(accumulator.Value(), exponent - fractionDigits);
-  if (std::isinf(value)) return reject();
+  if (IsInfinite(value)) return reject();
   return negative ? -value : value;
 }
 

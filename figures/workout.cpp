@@ -10,7 +10,7 @@ using detail::Mul;
 
 namespace {
 // The Extended nearest 0.9, just below it; a widened double would lie above.
-constexpr Extended kCalorieFactor = 0xE.666666666666666p-4L;
+constexpr Extended kCalorieFactor = Extended::Hex(0xE666666666666666, -64);
 } // namespace
 
 std::string CalcKmh(std::string_view km, std::string_view hours, std::string_view minutes,

@@ -5,8 +5,6 @@
 #include "figures/faults.h"
 #include "figures/number_text.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       std::abort(); // the message must carry the text byte for byte
     return 0;
   }
-  if (!std::isfinite(value)) std::abort();
+  if (IsInfinite(value) || IsNaN(value)) std::abort();
 
   const std::string written = NumberToText(value);
   if (written.size() > kMaxNumberTextLength) std::abort();
@@ -42,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::abort();
   }
   const std::string rewritten = NumberToText(reread);
-  if (rewritten != written && !(std::fabs(reread) < LDBL_MIN && rewritten == "0")) std::abort();
+  const bool belowNormal = reread.BiasedExponent() == 0;
+  if (rewritten != written && !(belowNormal && rewritten == "0")) std::abort();
   return 0;
 }

@@ -4,34 +4,34 @@
 
 #include "figures/extended.h"
 #include "tests/extended_operands.h"
+#include "tests/x87.h"
 
-#include <cfloat>
-#include <cstring>
+#include <ostream>
+#include <string>
 
 #include <mpfr.h>
 
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
-#define ZENTREL_HAVE_X87 1
-#endif
+namespace zentrel {
+
+// Printed as the x87 pattern, so a failure shows the bits that differ.
+inline void PrintTo(Extended value, std::ostream *out) {
+  const ExtendedBits bits = ToBits(value);
+  *out << std::hex << "{0x" << bits.signAndExponent << ", 0x" << bits.significand << "}"
+       << std::dec;
+}
+
+} // namespace zentrel
 
 namespace zentrel::test {
 
-#ifdef ZENTREL_HAVE_X87
-// The x87 type holds the same 10 bytes, little-endian.
-inline long double ToX87(Extended value) {
-  const ExtendedBits bits = ToBits(value);
-  long double x = 0;
-  std::memcpy(&x, &bits.significand, 8);
-  std::memcpy(reinterpret_cast<char *>(&x) + 8, &bits.signAndExponent, 2);
-  return x;
-}
-inline Extended FromX87(long double x) {
-  ExtendedBits bits{};
-  std::memcpy(&bits.significand, &x, 8);
-  std::memcpy(&bits.signAndExponent, reinterpret_cast<const char *>(&x) + 8, 2);
-  return FromBits(bits);
-}
+// Landmarks of the format.
+inline constexpr Extended kSmallestDenormal = Extended::FromBits({0, 1});
+inline constexpr Extended kSmallestNormal = Extended::FromBits({1, 1ull << 63});
+inline constexpr Extended kLargestFinite = Extended::FromBits({0x7FFE, ~0ull});
 
+inline bool SameBits(Extended a, Extended b) { return ToBits(a) == ToBits(b); }
+
+#ifdef ZENTREL_HAVE_X87
 inline Extended X87Result(Operation operation, Extended a, Extended b) {
   const long double x = ToX87(a), y = ToX87(b);
   switch (operation) {
@@ -75,6 +75,22 @@ public:
     }
     mpfr_subnormalize(r_, ternary, MPFR_RNDN);
     return Get(r_);
+  }
+
+  // The Extended nearest a decimal text, as a compiler reads a literal.
+  Extended Nearest(const char *decimal) {
+    const int ternary = mpfr_strtofr(r_, decimal, nullptr, 10, MPFR_RNDN);
+    mpfr_subnormalize(r_, ternary, MPFR_RNDN);
+    return Get(r_);
+  }
+
+  // "d.ddd…e±x" with the given number of digits after the point, correctly
+  // rounded, as printf's %e writes it.
+  std::string Scientific(Extended value, int digits) {
+    Set(x_, value);
+    char text[64];
+    mpfr_snprintf(text, sizeof text, "%.*Re", digits, x_);
+    return text;
   }
 
   // -1, 0, 1, or 2 for unordered.
@@ -125,5 +141,7 @@ private:
 
   mpfr_t x_, y_, r_;
 };
+
+inline Extended Nearest(const char *decimal) { return Mpfr().Nearest(decimal); }
 
 } // namespace zentrel::test

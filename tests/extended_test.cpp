@@ -8,24 +8,12 @@
 #include <string>
 
 namespace zentrel {
-
-// Printed as the x87 pattern, so a failure shows the bits that differ.
-void PrintTo(Extended value, std::ostream *out) {
-  const ExtendedBits bits = ToBits(value);
-  *out << std::hex << "{0x" << bits.signAndExponent << ", 0x" << bits.significand << "}"
-       << std::dec;
-}
-
 namespace test {
 namespace {
 
 constexpr std::uint64_t kTop = 1ull << 63;
 const Extended kOne = Extended::Hex(kTop, -63);
-const Extended kSmallestDenormal = FromBits({0, 1});
-const Extended kSmallestNormal = FromBits({1, kTop});
-const Extended kLargest = FromBits({0x7FFE, ~0ull});
 
-bool SameBits(Extended a, Extended b) { return ToBits(a) == ToBits(b); }
 #define EXPECT_SAME_BITS(a, b) EXPECT_PRED2(SameBits, a, b)
 
 TEST(ExtendedTest, IntegersAreExact) {
@@ -62,8 +50,8 @@ TEST(ExtendedTest, RoundsOnceToNearestEven) {
   EXPECT_SAME_BITS(kSmallestDenormal / Extended(2), Extended());
   EXPECT_SAME_BITS(kSmallestDenormal * Extended(3) / Extended(2), FromBits({0, 2}));
   EXPECT_SAME_BITS(FromBits({0, kTop - 1}) + kSmallestDenormal, kSmallestNormal);
-  EXPECT_SAME_BITS(kLargest * Extended(2), Extended::Infinity());
-  EXPECT_SAME_BITS(-kLargest - kLargest, -Extended::Infinity());
+  EXPECT_SAME_BITS(kLargestFinite * Extended(2), Extended::Infinity());
+  EXPECT_SAME_BITS(-kLargestFinite - kLargestFinite, -Extended::Infinity());
 }
 
 TEST(ExtendedTest, ZerosInfinitiesAndNaNs) {
@@ -78,7 +66,7 @@ TEST(ExtendedTest, ZerosInfinitiesAndNaNs) {
   EXPECT_TRUE(zero == negativeZero);
   EXPECT_FALSE(Extended::DefaultNaN() == Extended::DefaultNaN());
   EXPECT_FALSE(Extended::DefaultNaN() < kOne || Extended::DefaultNaN() >= kOne);
-  EXPECT_TRUE(-kLargest < -kOne && -kOne < negativeZero && zero < kSmallestDenormal);
+  EXPECT_TRUE(-kLargestFinite < -kOne && -kOne < negativeZero && zero < kSmallestDenormal);
   // Patterns the x87 has no number for.
   EXPECT_TRUE(IsNaN(FromBits({0x3FFF, 1})));                          // unnormal
   EXPECT_TRUE(IsNaN(FromBits({0x7FFF, 0})));                          // pseudo-infinity

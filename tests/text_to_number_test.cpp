@@ -1,9 +1,8 @@
 #include "figures/faults.h"
 #include "figures/number_text.h"
-#include "mark_fixture.h"
+#include "tests/extended_oracles.h"
+#include "tests/mark_fixture.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -11,6 +10,7 @@ namespace zentrel {
 namespace {
 
 using test::EachMark;
+using test::Nearest;
 
 class TextToNumberTest : public EachMark {};
 ZENTREL_FOR_EACH_MARK(TextToNumberTest);
@@ -24,7 +24,7 @@ TEST_P(TextToNumberTest, AcceptsTheNumberForm) {
   const ExactCase cases[] = {
       {"12", 12},
       {"   12  ", 12},
-      {"+.5", 0.5L},
+      {"+.5", Nearest("0.5")},
       {"5.", 5},
       {".", 0},
       {"1E3", 1000},
@@ -34,17 +34,18 @@ TEST_P(TextToNumberTest, AcceptsTheNumberForm) {
       {"1e-", 1},
       {".e5", 0},
       {"1e00000000001", 10},
-      {"2.5e-1", 0.25L},
-      {"0012.50", 12.5L},
+      {"2.5e-1", Nearest("0.25")},
+      {"0012.50", Nearest("12.5")},
       {"1e+2 ", 100},
-      {"18446744073709551615", 0xFFFFFFFFFFFFFFFFp0L},
-      {"18446744073709551617", 0x1p64L}, // first inexact step: the tie goes to even
+      {"18446744073709551615", ~0ull},
+      {"18446744073709551617",
+       Extended::Hex(1ull << 63, 1)}, // first inexact step: the tie goes to even
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(Marked(c.text));
     const Extended value = TextToNumber(Marked(c.text));
     EXPECT_EQ(value, c.value);
-    EXPECT_FALSE(std::signbit(value));
+    EXPECT_FALSE(value.SignBit());
   }
 }
 
@@ -52,7 +53,7 @@ TEST_P(TextToNumberTest, MinusGivesNegativeZero) {
   for (const char *text : {"-.", "-0", "-0.000", "-0e99"}) {
     const Extended value = TextToNumber(Marked(text));
     EXPECT_EQ(value, 0) << text;
-    EXPECT_TRUE(std::signbit(value)) << text;
+    EXPECT_TRUE(value.SignBit()) << text;
   }
 }
 
@@ -98,7 +99,7 @@ TEST_P(TextToNumberTest, TheOtherConventionsSeparatorIsRejected) {
 
 TEST(TextToNumberComma, ReadsTheCommaAsTheMark) {
   SetDecimalMark(',');
-  EXPECT_EQ(TextToNumber("1,5"), 1.5L);
+  EXPECT_EQ(TextToNumber("1,5"), Nearest("1.5"));
   EXPECT_EQ(TextToNumber("1,000"), 1);
   EXPECT_EQ(TextToNumber(","), 0);
   EXPECT_EQ(TextToNumber("1,5e3"), 1500);
@@ -135,59 +136,73 @@ TEST(TextToNumberLong, LongTextsWithinRangeAreAccepted) {
 
 // Texts whose digits overflow 64 bits, against an exact model of the method
 // (tests/oracle/text_to_number_oracle.py). Half of them are deliberately not
-// the nearest value, so they must differ from the C library's result.
+// the nearest value, so they must differ from the correctly rounded one.
 TEST(TextToNumberOracle, LongTextsFollowTheAccumulatorAndScaling) {
   const struct {
     const char *text;
     Extended value;
   } cases[] = {
-      {"36018159083016613186091.3909960e-353", 0x9C8E0F3CC8E67B33p-1161L}, // not the nearest
-      {"3462.819482199351819093786579754323194e106", 0xEBE9A95E70C2FEAFp+300L},
-      {"8491186252.76018955597971147104e191", 0xB17D2962134F1DBEp+604L}, // not the nearest
-      {"3686563551505877065894811.31e-129", 0x874834B86F58AF3Cp-410L},
-      {"1.242646288975140261401419314e-276", 0xB0392F44BDBA5874p-980L}, // not the nearest
-      {"75444463478612213878.375762833125815e-23", 0xC5C5EC21D79CC662p-74L},
-      {"89701687731322.8171800239042486111e137", 0xAF618EE32F5F2B9Ap+438L}, // not the nearest
-      {"46439008474537838306400376.143653705656e-394", 0xABB6F9D41904C31Ep-1287L},
-      {"9137343373441979.2376092603092e-347", 0x9EDD26C4CA797DE9p-1163L}, // not the nearest
-      {"8379.7276112565178800215810862019132e-106", 0xF03C75B3A055C7B9p-403L},
+      {"36018159083016613186091.3909960e-353",
+       Extended::Hex(0x9C8E0F3CC8E67B33, -1161)}, // not the nearest
+      {"3462.819482199351819093786579754323194e106", Extended::Hex(0xEBE9A95E70C2FEAF, 300)},
+      {"8491186252.76018955597971147104e191",
+       Extended::Hex(0xB17D2962134F1DBE, 604)}, // not the nearest
+      {"3686563551505877065894811.31e-129", Extended::Hex(0x874834B86F58AF3C, -410)},
+      {"1.242646288975140261401419314e-276",
+       Extended::Hex(0xB0392F44BDBA5874, -980)}, // not the nearest
+      {"75444463478612213878.375762833125815e-23", Extended::Hex(0xC5C5EC21D79CC662, -74)},
+      {"89701687731322.8171800239042486111e137",
+       Extended::Hex(0xAF618EE32F5F2B9A, 438)}, // not the nearest
+      {"46439008474537838306400376.143653705656e-394", Extended::Hex(0xABB6F9D41904C31E, -1287)},
+      {"9137343373441979.2376092603092e-347",
+       Extended::Hex(0x9EDD26C4CA797DE9, -1163)}, // not the nearest
+      {"8379.7276112565178800215810862019132e-106", Extended::Hex(0xF03C75B3A055C7B9, -403)},
       {"5562418057889148654659255173290.484495003e-103",
-       0xFB98669BB59722B7p-304L}, // not the nearest
-      {"7685027390000954185836.94923597220327112e11", 0x978F79199440CF47p+46L},
-      {"108599798732000.8062320109832e-196", 0xB894AAEE00C2E8A8p-668L}, // not the nearest
-      {"247121.345564054405598e-106", 0xDD653F1448FD5371p-398L},
+       Extended::Hex(0xFB98669BB59722B7, -304)}, // not the nearest
+      {"7685027390000954185836.94923597220327112e11", Extended::Hex(0x978F79199440CF47, 46)},
+      {"108599798732000.8062320109832e-196",
+       Extended::Hex(0xB894AAEE00C2E8A8, -668)}, // not the nearest
+      {"247121.345564054405598e-106", Extended::Hex(0xDD653F1448FD5371, -398)},
       {"16068157089319426083400571727.9584924337e-288",
-       0xFCFBCA4DDBAD27F1p-927L}, // not the nearest
-      {"673834492235.985235341213e-246", 0x891EA43D3C730EC2p-841L},
-      {"546431143670066384702496.e358", 0x89A11A063A2D3725p+1205L}, // not the nearest
-      {"7996393.21765416362467709682e-65", 0x807F40F2C6746434p-256L},
-      {"7710.4832385197837805e-49", 0x8CDC6DAC30C7D659p-213L}, // not the nearest
-      {"131449192327523682.99e284", 0x9D06B7921D961E3Bp+937L},
-      {"53738171814.63277807727372890257974756e292", 0xC89B869BDCE761CDp+942L}, // not the nearest
-      {"23.0721206105248442605069907980169671069e275", 0x85476745DC322A78p+855L},
-      {"3215267674954409959.0294963666937405e-126", 0xF1A35F9B4079B36Cp-421L}, // not the nearest
-      {"832073023195271601755.3715e-61", 0xE7F2B7127DF69B98p-197L},
+       Extended::Hex(0xFCFBCA4DDBAD27F1, -927)}, // not the nearest
+      {"673834492235.985235341213e-246", Extended::Hex(0x891EA43D3C730EC2, -841)},
+      {"546431143670066384702496.e358", Extended::Hex(0x89A11A063A2D3725, 1205)}, // not the nearest
+      {"7996393.21765416362467709682e-65", Extended::Hex(0x807F40F2C6746434, -256)},
+      {"7710.4832385197837805e-49", Extended::Hex(0x8CDC6DAC30C7D659, -213)}, // not the nearest
+      {"131449192327523682.99e284", Extended::Hex(0x9D06B7921D961E3B, 937)},
+      {"53738171814.63277807727372890257974756e292",
+       Extended::Hex(0xC89B869BDCE761CD, 942)}, // not the nearest
+      {"23.0721206105248442605069907980169671069e275", Extended::Hex(0x85476745DC322A78, 855)},
+      {"3215267674954409959.0294963666937405e-126",
+       Extended::Hex(0xF1A35F9B4079B36C, -421)}, // not the nearest
+      {"832073023195271601755.3715e-61", Extended::Hex(0xE7F2B7127DF69B98, -197)},
   };
   int notNearest = 0;
   for (const auto &c : cases) {
     EXPECT_EQ(TextToNumber(c.text), c.value) << c.text;
-    notNearest += TextToNumber(c.text) != std::strtold(c.text, nullptr);
+    notNearest += TextToNumber(c.text) != Nearest(c.text);
   }
   EXPECT_EQ(notNearest, 12);
 }
 
 // With at most 19 digits the accumulator is exact, and a scale of at most
-// 27 uses one exact power: a single rounding, so the result must match the C
-// library's correctly rounded one bit for bit.
+// 27 uses one exact power: a single rounding, so the result must match the
+// correctly rounded one bit for bit. Half the texts are plain decimals, as
+// typed into a field, half carry an exponent.
 TEST(TextToNumberDifferential, ShortTextsMatchCorrectRounding) {
   std::mt19937_64 random(20261215);
-  for (int i = 0; i < 200000; ++i) {
+  test::Mpfr mpfr;
+  for (int i = 0; i < 400000; ++i) {
     const int digits = 1 + static_cast<int>(random() % 19);
     std::string text;
     for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
-    const int scale = static_cast<int>(random() % 55) - 27;
-    text += "e" + std::to_string(scale);
-    ASSERT_EQ(TextToNumber(text), std::strtold(text.c_str(), nullptr)) << text;
+    if (i % 2 == 0) {
+      text.insert(random() % (text.size() + 1), 1, '.');
+    } else {
+      const int scale = static_cast<int>(random() % 55) - 27;
+      text += "e" + std::to_string(scale);
+    }
+    ASSERT_PRED2(test::SameBits, TextToNumber(text), mpfr.Nearest(text.c_str())) << text;
   }
 }
 
