@@ -92,7 +92,7 @@ private:
     case Operation::kCompare:
       if (Chance(3)) { // nearly a itself: cancellation, or an equal pair
         ExtendedBits bits = a.ToBits();
-        bits.significand ^= random_() >> Uniform(1, 64);
+        bits.significand ^= random_() >> Uniform(1, 63);
         if (Chance(2)) bits.signAndExponent ^= 0x8000;
         return FromBits(bits);
       }

@@ -2,6 +2,7 @@
 # The real program on a real X display: its window, one workout typed with X
 # key events and read back over the accessibility bus, and a clean exit.
 # Usage: window_e2e.sh path/to/zentrel (it starts its own display and bus)
+# ZENTREL_E2E_RUNNER runs the program through an emulator, e.g. "qemu-aarch64 -L /".
 set -euo pipefail
 if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
   export ZENTREL_E2E_DISPLAY=1
@@ -12,10 +13,11 @@ program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$program" & pid=$!
+# shellcheck disable=SC2086 # the runner is a command with its arguments
+${ZENTREL_E2E_RUNNER:-} "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-id=$(timeout 20 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "no window titled Zentrel v1.0"
+id=$(timeout 60 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "no window titled Zentrel v1.0"
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 278x266 ] || fail "client area is $size, not 278x266"
 xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class: $(xprop -id "$id" WM_CLASS)"
