@@ -50,4 +50,4 @@ while len(out) < 24:
     assert sig.denominator == 1
     out.append((text, sig.numerator, e, v != cr))
 for t, s, e, d in out:
-    print(f'      {{"{t}", 0x{s:016X}p{e:+d}L}},{" // not the nearest" if d else ""}')
+    print(f'      {{"{t}", Extended::Hex(0x{s:016X}, {e})}},{" // not the nearest" if d else ""}')
