@@ -179,6 +179,45 @@ Extended operator*(Extended a, Extended b) {
                       static_cast<std::uint64_t>(product));
 }
 
+namespace {
+
+// The quotient of two finite, non-zero operands, rounded, given how to take
+// 2^64 × high ÷ y.significand.
+template <typename DivideWideBy>
+Extended Quotient(bool negative, Unpacked x, Unpacked y, DivideWideBy divideWide) {
+  if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
+    const Division d = divideWide(x.significand - y.significand);
+    const std::uint64_t low = (d.quotient << 63) | (d.remainder != 0 ? 1 : 0);
+    return RoundAndPack(negative, x.exponent - y.exponent, kLeadingBit | (d.quotient >> 1), low);
+  }
+  // 64 quotient bits: one more for rounding, then the rest is sticky.
+  const Division d = divideWide(x.significand);
+  const u128 twice = static_cast<u128>(d.remainder) << 1;
+  const bool roundBit = twice >= y.significand;
+  const bool sticky = (roundBit ? twice - y.significand : twice) != 0;
+  const std::uint64_t low = (roundBit ? kLeadingBit : 0) | (sticky ? 1 : 0);
+  return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
+}
+
+// 2^64 × high ÷ divisor for high < divisor, from the divisor's reciprocal
+// (Möller and Granlund, "Improved division by invariant integers", 2011).
+Division DivideByReciprocal(std::uint64_t high, std::uint64_t divisor, std::uint64_t reciprocal) {
+  const u128 estimate = static_cast<u128>(reciprocal) * high + (static_cast<u128>(high + 1) << 64);
+  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64);
+  std::uint64_t remainder = 0 - quotient * divisor;
+  if (remainder > static_cast<std::uint64_t>(estimate)) {
+    --quotient;
+    remainder += divisor;
+  }
+  if (remainder >= divisor) {
+    ++quotient;
+    remainder -= divisor;
+  }
+  return {quotient, remainder};
+}
+
+} // namespace
+
 Extended operator/(Extended a, Extended b) {
   const bool negative = a.SignBit() != b.SignBit();
   if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
@@ -186,19 +225,21 @@ Extended operator/(Extended a, Extended b) {
   if (IsInfinite(b)) return Zero(negative);
   if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : Infinity(negative);
   if (IsZero(a)) return Zero(negative);
-  const Unpacked x = Unpack(a), y = Unpack(b);
-  if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
-    const Division d = DivideWide(x.significand - y.significand, y.significand);
-    const std::uint64_t low = (d.quotient << 63) | (d.remainder != 0 ? 1 : 0);
-    return RoundAndPack(negative, x.exponent - y.exponent, kLeadingBit | (d.quotient >> 1), low);
-  }
-  // 64 quotient bits: one more for rounding, then the rest is sticky.
-  const Division d = DivideWide(x.significand, y.significand);
-  const u128 twice = static_cast<u128>(d.remainder) << 1;
-  const bool roundBit = twice >= y.significand;
-  const bool sticky = (roundBit ? twice - y.significand : twice) != 0;
-  const std::uint64_t low = (roundBit ? kLeadingBit : 0) | (sticky ? 1 : 0);
-  return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
+  const Unpacked y = Unpack(b);
+  return Quotient(negative, Unpack(a), y,
+                  [&](std::uint64_t high) { return DivideWide(high, y.significand); });
+}
+
+Extended operator/(Extended a, const Divisor &divisor) {
+  const Extended b = divisor.Value();
+  const bool negative = a.SignBit() != b.SignBit();
+  if (IsNaN(a)) return PropagateNaN(a, b);
+  if (IsInfinite(a)) return Infinity(negative);
+  if (IsZero(a)) return Zero(negative);
+  const Unpacked y = Unpack(b);
+  return Quotient(negative, Unpack(a), y, [&](std::uint64_t high) {
+    return DivideByReciprocal(high, y.significand, divisor.reciprocal_);
+  });
 }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {

@@ -66,7 +66,7 @@ std::optional<Extended> PlainDecimal(std::string_view text, char mark) {
   if (count == 0 || count > kMaxDigits) return std::nullopt;
   const std::size_t fractionDigits = markAt < text.size() ? text.size() - 1 - markAt : 0;
   return fractionDigits == 0 ? Extended(digits)
-                             : Extended(digits) / detail::powers::kUnits[fractionDigits];
+                             : Extended(digits) / detail::powers::kUnitDivisors[fractionDigits];
 }
 
 } // namespace
