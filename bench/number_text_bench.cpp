@@ -188,11 +188,14 @@ BENCHMARK(BM_x87<kCompare>)->Name("x87 compare");
 BENCHMARK(BM_ExtendedFieldDivide)->Name("Extended divide, field values");
 BENCHMARK(BM_x87FieldDivide)->Name("x87 divide, field values");
 
-// Keeps each run's time per item so the ratios can be printed at the end.
+// Keeps each benchmark's median time per item so the ratios can be printed at
+// the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
-    for (const auto &run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const auto &run : runs)
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatio(const char *what, const std::string &ours, const std::string &theirs,
@@ -211,7 +214,17 @@ private:
 
 int main(int argc, char **argv) {
   zentrel::LoadFloatEnvironment();
-  benchmark::Initialize(&argc, argv);
+  // Shared machines are noisy: repetitions in random order, so that a slow
+  // spell falls on both sides of a ratio, and the medians. Flags given on the
+  // command line come later and win.
+  std::vector<char *> args{argv[0]};
+  char minTime[] = "--benchmark_min_time=0.1", repetitions[] = "--benchmark_repetitions=15",
+       interleave[] = "--benchmark_enable_random_interleaving=true",
+       aggregates[] = "--benchmark_report_aggregates_only=true";
+  args.insert(args.end(), {minTime, repetitions, interleave, aggregates});
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");

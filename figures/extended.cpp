@@ -8,6 +8,10 @@ namespace {
 // 128-bit products and quotients, as GCC and Clang provide them.
 __extension__ typedef unsigned __int128 u128;
 
+#if defined(__x86_64__) && !defined(ZENTREL_PORTABLE_ONLY)
+#define ZENTREL_DIVQ 1 // x86-64 divides 128 bits by 64 in one instruction
+#endif
+
 constexpr std::uint64_t kLeadingBit = 1ull << 63;
 
 // A finite, non-zero operand as significand × 2^(exponent - 63), the
@@ -53,7 +57,7 @@ struct Division {
 
 // 2^64 × high ÷ divisor, for high < divisor so that the quotient fits.
 Division DivideWide(std::uint64_t high, std::uint64_t divisor) {
-#if defined(__x86_64__) && !defined(ZENTREL_PORTABLE_ONLY)
+#ifdef ZENTREL_DIVQ
   // One divq instead of the library's general 128-bit division. The sanitizer
   // build and other processors take the portable form; the same differential
   // tests check both.
@@ -199,22 +203,25 @@ Extended Quotient(bool negative, Unpacked x, Unpacked y, DivideWideBy divideWide
   return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
 }
 
+#ifndef ZENTREL_DIVQ
 // 2^64 × high ÷ divisor for high < divisor, from the divisor's reciprocal
 // (Möller and Granlund, "Improved division by invariant integers", 2011).
 Division DivideByReciprocal(std::uint64_t high, std::uint64_t divisor, std::uint64_t reciprocal) {
   const u128 estimate = static_cast<u128>(reciprocal) * high + (static_cast<u128>(high + 1) << 64);
   std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64);
   std::uint64_t remainder = 0 - quotient * divisor;
-  if (remainder > static_cast<std::uint64_t>(estimate)) {
-    --quotient;
-    remainder += divisor;
-  }
-  if (remainder >= divisor) {
+  // Often one too many; without a branch, which would guess wrong as often.
+  const std::uint64_t overshot =
+      0 - std::uint64_t{remainder > static_cast<std::uint64_t>(estimate)};
+  quotient += overshot;
+  remainder += overshot & divisor;
+  if (remainder >= divisor) [[unlikely]] {
     ++quotient;
     remainder -= divisor;
   }
   return {quotient, remainder};
 }
+#endif
 
 } // namespace
 
@@ -238,7 +245,12 @@ Extended operator/(Extended a, const Divisor &divisor) {
   if (IsZero(a)) return Zero(negative);
   const Unpacked y = Unpack(b);
   return Quotient(negative, Unpack(a), y, [&](std::uint64_t high) {
+#ifdef ZENTREL_DIVQ
+    (void)divisor; // the one instruction is faster here than the reciprocal
+    return DivideWide(high, y.significand);
+#else
     return DivideByReciprocal(high, y.significand, divisor.reciprocal_);
+#endif
   });
 }
 

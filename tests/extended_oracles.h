@@ -6,6 +6,7 @@
 #include "tests/extended_operands.h"
 #include "tests/x87.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,13 @@ namespace zentrel::test {
 inline constexpr Extended kSmallestDenormal = Extended::FromBits({0, 1});
 inline constexpr Extended kSmallestNormal = Extended::FromBits({1, 1ull << 63});
 inline constexpr Extended kLargestFinite = Extended::FromBits({0x7FFE, ~0ull});
+
+// How many random cases a differential test draws: a million, unless
+// ZENTREL_DIFFERENTIAL_COUNT says otherwise (for long runs).
+inline std::uint64_t DifferentialCount() {
+  const char *count = std::getenv("ZENTREL_DIFFERENTIAL_COUNT");
+  return count != nullptr ? std::strtoull(count, nullptr, 10) : 1'000'000;
+}
 
 inline bool SameBits(Extended a, Extended b) { return ToBits(a) == ToBits(b); }
 

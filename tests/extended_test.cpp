@@ -75,11 +75,6 @@ TEST(ExtendedTest, ZerosInfinitiesAndNaNs) {
   EXPECT_SAME_BITS(FromBits({0, kTop | 5}), FromBits({1, kTop | 5})); // pseudo-denormal
 }
 
-std::uint64_t DifferentialCount() {
-  const char *count = std::getenv("ZENTREL_DIFFERENTIAL_COUNT");
-  return count != nullptr ? std::strtoull(count, nullptr, 10) : 1'000'000;
-}
-
 Extended Apply(Operation operation, Extended a, Extended b) {
   switch (operation) {
   case Operation::kAdd: return a + b;

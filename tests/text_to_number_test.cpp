@@ -206,5 +206,27 @@ TEST(TextToNumberDifferential, ShortTextsMatchCorrectRounding) {
   }
 }
 
+// A plain decimal, as typed into a field, is its digits divided by one exact
+// power of ten, with no division on the way: the same bits as the division.
+TEST(TextToNumberDifferential, PlainDecimalsAreTheirDigitsOverAPowerOfTen) {
+  std::mt19937_64 random(19);
+  const std::uint64_t count = test::DifferentialCount();
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const int length = 1 + static_cast<int>(random() % 19);
+    std::string text;
+    std::uint64_t digits = 0;
+    for (int d = 0; d < length; ++d) {
+      const unsigned digit = random() % 10;
+      text += static_cast<char>('0' + digit);
+      digits = digits * 10 + digit;
+    }
+    const int fractionDigits = 1 + static_cast<int>(random() % length);
+    text.insert(text.end() - fractionDigits, '.');
+    std::uint64_t power = 1;
+    for (int d = 0; d < fractionDigits; ++d) power *= 10;
+    ASSERT_PRED2(test::SameBits, TextToNumber(text), Extended(digits) / Extended(power)) << text;
+  }
+}
+
 } // namespace
 } // namespace zentrel
