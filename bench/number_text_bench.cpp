@@ -107,7 +107,8 @@ std::vector<std::pair<Extended, Extended>> Operands() {
   return pairs;
 }
 
-template <zentrel::test::Operation kOperation> Extended Apply(Extended a, Extended b) {
+// The same operation on Extended or on the x87's long double.
+template <zentrel::test::Operation kOperation, typename Number> Number Apply(Number a, Number b) {
   using enum zentrel::test::Operation;
   if constexpr (kOperation == kAdd)
     return a + b;
@@ -118,20 +119,7 @@ template <zentrel::test::Operation kOperation> Extended Apply(Extended a, Extend
   else if constexpr (kOperation == kDivide)
     return a / b;
   else
-    return Extended(a < b);
-}
-template <zentrel::test::Operation kOperation> long double Apply(long double a, long double b) {
-  using enum zentrel::test::Operation;
-  if constexpr (kOperation == kAdd)
-    return a + b;
-  else if constexpr (kOperation == kSubtract)
-    return a - b;
-  else if constexpr (kOperation == kMultiply)
-    return a * b;
-  else if constexpr (kOperation == kDivide)
-    return a / b;
-  else
-    return a < b;
+    return Number(a < b);
 }
 
 template <zentrel::test::Operation kOperation> void BM_Extended(benchmark::State &state) {
