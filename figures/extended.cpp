@@ -8,10 +8,6 @@ namespace {
 // 128-bit products and quotients, as GCC and Clang provide them.
 __extension__ typedef unsigned __int128 u128;
 
-#if defined(__x86_64__) && !defined(ZENTREL_PORTABLE_ONLY)
-#define ZENTREL_DIVQ 1 // x86-64 divides 128 bits by 64 in one instruction
-#endif
-
 constexpr std::uint64_t kLeadingBit = 1ull << 63;
 
 // A finite, non-zero operand as significand × 2^(exponent - 63), the
@@ -57,7 +53,7 @@ struct Division {
 
 // 2^64 × high ÷ divisor, for high < divisor so that the quotient fits.
 Division DivideWide(std::uint64_t high, std::uint64_t divisor) {
-#ifdef ZENTREL_DIVQ
+#if defined(__x86_64__) && !defined(ZENTREL_PORTABLE_ONLY)
   // One divq instead of the library's general 128-bit division. The sanitizer
   // build and other processors take the portable form; the same differential
   // tests check both.
@@ -183,48 +179,6 @@ Extended operator*(Extended a, Extended b) {
                       static_cast<std::uint64_t>(product));
 }
 
-namespace {
-
-// The quotient of two finite, non-zero operands, rounded, given how to take
-// 2^64 × high ÷ y.significand.
-template <typename DivideWideBy>
-Extended Quotient(bool negative, Unpacked x, Unpacked y, DivideWideBy divideWide) {
-  if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
-    const Division d = divideWide(x.significand - y.significand);
-    const std::uint64_t low = (d.quotient << 63) | (d.remainder != 0 ? 1 : 0);
-    return RoundAndPack(negative, x.exponent - y.exponent, kLeadingBit | (d.quotient >> 1), low);
-  }
-  // 64 quotient bits: one more for rounding, then the rest is sticky.
-  const Division d = divideWide(x.significand);
-  const u128 twice = static_cast<u128>(d.remainder) << 1;
-  const bool roundBit = twice >= y.significand;
-  const bool sticky = (roundBit ? twice - y.significand : twice) != 0;
-  const std::uint64_t low = (roundBit ? kLeadingBit : 0) | (sticky ? 1 : 0);
-  return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
-}
-
-#ifndef ZENTREL_DIVQ
-// 2^64 × high ÷ divisor for high < divisor, from the divisor's reciprocal
-// (Möller and Granlund, "Improved division by invariant integers", 2011).
-Division DivideByReciprocal(std::uint64_t high, std::uint64_t divisor, std::uint64_t reciprocal) {
-  const u128 estimate = static_cast<u128>(reciprocal) * high + (static_cast<u128>(high + 1) << 64);
-  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64);
-  std::uint64_t remainder = 0 - quotient * divisor;
-  // Often one too many; without a branch, which would guess wrong as often.
-  const std::uint64_t overshot =
-      0 - std::uint64_t{remainder > static_cast<std::uint64_t>(estimate)};
-  quotient += overshot;
-  remainder += overshot & divisor;
-  if (remainder >= divisor) [[unlikely]] {
-    ++quotient;
-    remainder -= divisor;
-  }
-  return {quotient, remainder};
-}
-#endif
-
-} // namespace
-
 Extended operator/(Extended a, Extended b) {
   const bool negative = a.SignBit() != b.SignBit();
   if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
@@ -232,26 +186,19 @@ Extended operator/(Extended a, Extended b) {
   if (IsInfinite(b)) return Zero(negative);
   if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : Infinity(negative);
   if (IsZero(a)) return Zero(negative);
-  const Unpacked y = Unpack(b);
-  return Quotient(negative, Unpack(a), y,
-                  [&](std::uint64_t high) { return DivideWide(high, y.significand); });
-}
-
-Extended operator/(Extended a, const Divisor &divisor) {
-  const Extended b = divisor.Value();
-  const bool negative = a.SignBit() != b.SignBit();
-  if (IsNaN(a)) return PropagateNaN(a, b);
-  if (IsInfinite(a)) return Infinity(negative);
-  if (IsZero(a)) return Zero(negative);
-  const Unpacked y = Unpack(b);
-  return Quotient(negative, Unpack(a), y, [&](std::uint64_t high) {
-#ifdef ZENTREL_DIVQ
-    (void)divisor; // the one instruction is faster here than the reciprocal
-    return DivideWide(high, y.significand);
-#else
-    return DivideByReciprocal(high, y.significand, divisor.reciprocal_);
-#endif
-  });
+  const Unpacked x = Unpack(a), y = Unpack(b);
+  if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
+    const Division d = DivideWide(x.significand - y.significand, y.significand);
+    const std::uint64_t low = (d.quotient << 63) | (d.remainder != 0 ? 1 : 0);
+    return RoundAndPack(negative, x.exponent - y.exponent, kLeadingBit | (d.quotient >> 1), low);
+  }
+  // 64 quotient bits: one more for rounding, then the rest is sticky.
+  const Division d = DivideWide(x.significand, y.significand);
+  const u128 twice = static_cast<u128>(d.remainder) << 1;
+  const bool roundBit = twice >= y.significand;
+  const bool sticky = (roundBit ? twice - y.significand : twice) != 0;
+  const std::uint64_t low = (roundBit ? kLeadingBit : 0) | (sticky ? 1 : 0);
+  return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
 }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {

@@ -97,28 +97,6 @@ private:
   std::uint64_t significand_ = 0;
 };
 
-// A divisor met again and again (the powers of ten), with its reciprocal
-// worked out once, so that dividing by it takes two multiplications instead of
-// a hardware divide. a / divisor is exactly a / divisor.Value().
-class Divisor {
-public:
-  // value must be a normal number.
-  constexpr explicit Divisor(Extended value)
-      : value_(value), reciprocal_(Reciprocal(value.ToBits().significand)) {}
-  constexpr Extended Value() const { return value_; }
-  friend Extended operator/(Extended a, const Divisor &divisor);
-
-private:
-  // (2^128 - 1) ÷ significand, less 2^64: it lies in [2^64, 2^65).
-  static constexpr std::uint64_t Reciprocal(std::uint64_t significand) {
-    __extension__ typedef unsigned __int128 u128;
-    return static_cast<std::uint64_t>(~static_cast<u128>(0) / significand);
-  }
-
-  Extended value_;
-  std::uint64_t reciprocal_;
-};
-
 inline ExtendedBits ToBits(Extended value) { return value.ToBits(); }
 inline Extended FromBits(ExtendedBits bits) { return Extended::FromBits(bits); }
 

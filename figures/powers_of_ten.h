@@ -3,10 +3,6 @@
 
 #include "figures/number_text.h"
 
-#include <array>
-#include <cstddef>
-#include <utility>
-
 // Nearest Extended values of the powers of ten the scaling uses: integers
 // while they are exact, then significand and exponent in hexadecimal, so no
 // decimal parsing stands between the table and the bits.
@@ -80,19 +76,6 @@ inline constexpr Extended kFiveTwelves[10] = {
     Extended::Hex(0xAE3511626ED559F0, 15244), // 1e4608
 };
 
-// The same powers as divisors, their reciprocals worked out at compile time.
-template <std::size_t N, std::size_t... I>
-constexpr std::array<Divisor, N> AsDivisors(const Extended (&powers)[N],
-                                            std::index_sequence<I...>) {
-  return {Divisor(powers[I])...};
-}
-template <std::size_t N> constexpr std::array<Divisor, N> AsDivisors(const Extended (&powers)[N]) {
-  return AsDivisors(powers, std::make_index_sequence<N>());
-}
-inline constexpr auto kUnitDivisors = AsDivisors(kUnits);
-inline constexpr auto kThirtyTwoDivisors = AsDivisors(kThirtyTwos);
-inline constexpr auto kFiveTwelveDivisors = AsDivisors(kFiveTwelves);
-
 } // namespace powers
 
 // value × 10^n (division for n < 0): |n| = 512a + 32b + c, each power the
@@ -107,9 +90,9 @@ inline Extended ScaleByPowerOfTen(Extended value, long long n) {
   if (magnitude >= 5120) return up ? value * kFiveTwelves[9] * kFiveTwelves[9] : Extended();
   const unsigned c = magnitude % 32, b = (magnitude / 32) % 16,
                  a = static_cast<unsigned>(magnitude / 512);
-  value = up ? value * kUnits[c] : value / kUnitDivisors[c];
-  if (b > 0) value = up ? value * kThirtyTwos[b] : value / kThirtyTwoDivisors[b];
-  if (a > 0) value = up ? value * kFiveTwelves[a] : value / kFiveTwelveDivisors[a];
+  value = up ? value * kUnits[c] : value / kUnits[c];
+  if (b > 0) value = up ? value * kThirtyTwos[b] : value / kThirtyTwos[b];
+  if (a > 0) value = up ? value * kFiveTwelves[a] : value / kFiveTwelves[a];
   return value;
 }
 

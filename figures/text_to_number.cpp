@@ -123,7 +123,7 @@ Extended QuotientByPowerOfTen(std::uint64_t digits, std::size_t f) {
   }
   constexpr std::uint64_t kHalf = 1ull << 63;
   if (rest < kHalf && rest >= kHalf - 4) [[unlikely]]
-    return Extended(digits) / detail::powers::kUnitDivisors[f];
+    return Extended(digits) / detail::powers::kUnits[f];
   if (rest >= kHalf && ++significand == 0) { // rounded up past 64 bits
     significand = kHalf;
     ++exponent;

@@ -1,5 +1,4 @@
 #include "figures/extended.h"
-#include "figures/powers_of_ten.h"
 #include "tests/extended_oracles.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +6,6 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace zentrel {
 namespace test {
@@ -149,27 +147,6 @@ INSTANTIATE_TEST_SUITE_P(Operations, Differential,
                                            Operation::kMultiply, Operation::kDivide,
                                            Operation::kCompare),
                          OperationName);
-
-// Division by a Divisor, by its reciprocal, against the division above: for
-// every power of ten the scaling divides by, and for random normal divisors.
-TEST(ExtendedDivisor, DividesExactlyAsTheOperatorDoes) {
-  OperandGenerator operands(0xD1D1);
-  std::vector<Divisor> divisors(detail::powers::kUnitDivisors.begin(),
-                                detail::powers::kUnitDivisors.end());
-  divisors.insert(divisors.end(), detail::powers::kThirtyTwoDivisors.begin(),
-                  detail::powers::kThirtyTwoDivisors.end());
-  divisors.insert(divisors.end(), detail::powers::kFiveTwelveDivisors.begin(),
-                  detail::powers::kFiveTwelveDivisors.end());
-  const std::uint64_t count = DifferentialCount();
-  for (std::uint64_t i = 0; i < count; ++i) {
-    auto [a, b] = operands.Pair(Operation::kDivide);
-    if (Classify(b) != ExtendedClass::kNormal) b = divisors[i % divisors.size()].Value();
-    ASSERT_PRED2(SameBits, a / Divisor(b), a / b)
-        << i << ": " << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b);
-    const Divisor &power = divisors[i % divisors.size()];
-    ASSERT_PRED2(SameBits, a / power, a / power.Value()) << ::testing::PrintToString(a);
-  }
-}
 
 #ifdef ZENTREL_HAVE_X87
 TEST(ExtendedConversions, AgreeWithTheX87) {
