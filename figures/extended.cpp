@@ -1,12 +1,13 @@
 #include "figures/extended.h"
 
+#include "figures/wide.h"
+
 #include <utility>
 
 namespace zentrel {
 namespace {
 
-// 128-bit products and quotients, as GCC and Clang provide them.
-__extension__ typedef unsigned __int128 u128;
+using wide::U128;
 
 constexpr std::uint64_t kLeadingBit = 1ull << 63;
 
@@ -40,36 +41,6 @@ Extended Make(bool negative, int biasedExponent, std::uint64_t significand) {
 Extended Zero(bool negative) { return negative ? -Extended() : Extended(); }
 Extended Infinity(bool negative) { return negative ? -Extended::Infinity() : Extended::Infinity(); }
 
-// Shifts right by n with every lost bit ORed into bit 0.
-u128 ShiftRightSticky(u128 value, int n) {
-  if (n == 0) return value;
-  if (n >= 128) return value != 0;
-  return (value >> n) | ((value << (128 - n)) != 0);
-}
-
-struct Division {
-  std::uint64_t quotient, remainder;
-};
-
-// 2^64 × high ÷ divisor, for high < divisor so that the quotient fits.
-Division DivideWide(std::uint64_t high, std::uint64_t divisor) {
-#if defined(__x86_64__) && !defined(ZENTREL_PORTABLE_ONLY)
-  // One divq instead of the library's general 128-bit division. The sanitizer
-  // build and other processors take the portable form; the same differential
-  // tests check both.
-  std::uint64_t quotient, remainder;
-  asm("divq %[divisor]"
-      : "=a"(quotient), "=d"(remainder)
-      : "a"(std::uint64_t{0}), "d"(high), [divisor] "rm"(divisor)
-      : "cc");
-  return {quotient, remainder};
-#else
-  const u128 dividend = static_cast<u128>(high) << 64;
-  return {static_cast<std::uint64_t>(dividend / divisor),
-          static_cast<std::uint64_t>(dividend % divisor)};
-#endif
-}
-
 // (high + low / 2^64) × 2^(exponent - 63), high's bit 63 set, rounded once
 // to the format: to nearest, ties to even, below the smallest normal to the
 // denormal grid, past the largest finite to infinity. Any bit of the exact
@@ -78,9 +49,9 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t high, std::uint
   int biased = exponent + Extended::kExponentBias;
   if (biased >= Extended::kMaxBiasedExponent) return Infinity(negative);
   if (biased <= 0) { // onto the denormal grid
-    const u128 shifted = ShiftRightSticky((static_cast<u128>(high) << 64) | low, 1 - biased);
-    high = static_cast<std::uint64_t>(shifted >> 64);
-    low = static_cast<std::uint64_t>(shifted);
+    const U128 shifted = wide::ShiftRightSticky({high, low}, 1 - biased);
+    high = shifted.high;
+    low = shifted.low;
     biased = 0;
   }
   const bool roundBit = (low >> 63) != 0;
@@ -138,26 +109,23 @@ Extended operator+(Extended a, Extended b) {
   if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
     std::swap(x, y); // x has the larger magnitude
   // Significands at bits 126..63, one bit of headroom for a carry.
-  const u128 larger = static_cast<u128>(x.significand) << 63;
-  const u128 smaller =
-      ShiftRightSticky(static_cast<u128>(y.significand) << 63, x.exponent - y.exponent);
-  u128 sum;
+  const U128 larger = {x.significand >> 1, x.significand << 63};
+  const U128 smaller =
+      wide::ShiftRightSticky({y.significand >> 1, y.significand << 63}, x.exponent - y.exponent);
+  U128 sum;
   if (x.negative == y.negative) {
-    sum = larger + smaller;
+    sum = wide::Add(larger, smaller);
   } else {
-    sum = larger - smaller;
-    if (sum == 0) return Extended(); // an exact cancellation is +0
+    sum = wide::Subtract(larger, smaller);
+    if (sum == U128{0, 0}) return Extended(); // an exact cancellation is +0
   }
   // Value = sum × 2^(x.exponent - 126); bring the leading bit to bit 127.
-  const int leading = 127 - (static_cast<std::uint64_t>(sum >> 64) != 0
-                                 ? std::countl_zero(static_cast<std::uint64_t>(sum >> 64))
-                                 : 64 + std::countl_zero(static_cast<std::uint64_t>(sum)));
+  const int leading = 127 - wide::CountLeadingZeros(sum);
   const int exponent = x.exponent + (leading - 126);
   // A left shift only happens after a cancellation, where the sticky bit
   // (if any) stays well below the rounding position.
-  sum = leading == 127 ? sum : sum << (127 - leading);
-  return RoundAndPack(x.negative, exponent, static_cast<std::uint64_t>(sum >> 64),
-                      static_cast<std::uint64_t>(sum));
+  sum = wide::ShiftLeft(sum, 127 - leading);
+  return RoundAndPack(x.negative, exponent, sum.high, sum.low);
 }
 
 Extended operator*(Extended a, Extended b) {
@@ -169,14 +137,13 @@ Extended operator*(Extended a, Extended b) {
   }
   if (IsZero(a) || IsZero(b)) return Zero(negative);
   const Unpacked x = Unpack(a), y = Unpack(b);
-  u128 product = static_cast<u128>(x.significand) * y.significand; // in [2^126, 2^128)
+  U128 product = wide::Multiply(x.significand, y.significand); // in [2^126, 2^128)
   int exponent = x.exponent + y.exponent + 1;
-  if ((product >> 127) == 0) {
-    product <<= 1;
+  if ((product.high >> 63) == 0) {
+    product = wide::ShiftLeft(product, 1);
     --exponent;
   }
-  return RoundAndPack(negative, exponent, static_cast<std::uint64_t>(product >> 64),
-                      static_cast<std::uint64_t>(product));
+  return RoundAndPack(negative, exponent, product.high, product.low);
 }
 
 Extended operator/(Extended a, Extended b) {
@@ -188,15 +155,16 @@ Extended operator/(Extended a, Extended b) {
   if (IsZero(a)) return Zero(negative);
   const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
-    const Division d = DivideWide(x.significand - y.significand, y.significand);
+    const wide::Division d = wide::Divide(x.significand - y.significand, 0, y.significand);
     const std::uint64_t low = (d.quotient << 63) | (d.remainder != 0 ? 1 : 0);
     return RoundAndPack(negative, x.exponent - y.exponent, kLeadingBit | (d.quotient >> 1), low);
   }
   // 64 quotient bits: one more for rounding, then the rest is sticky.
-  const Division d = DivideWide(x.significand, y.significand);
-  const u128 twice = static_cast<u128>(d.remainder) << 1;
-  const bool roundBit = twice >= y.significand;
-  const bool sticky = (roundBit ? twice - y.significand : twice) != 0;
+  const wide::Division d = wide::Divide(x.significand, 0, y.significand);
+  // Twice the remainder against the divisor, without leaving 64 bits.
+  const std::uint64_t shortfall = y.significand - d.remainder;
+  const bool roundBit = d.remainder >= shortfall;
+  const bool sticky = roundBit ? d.remainder != shortfall : d.remainder != 0;
   const std::uint64_t low = (roundBit ? kLeadingBit : 0) | (sticky ? 1 : 0);
   return RoundAndPack(negative, x.exponent - y.exponent - 1, d.quotient, low);
 }

@@ -1,5 +1,6 @@
 #include "figures/extended_math.h"
 #include "figures/faults.h"
+#include "figures/wide.h"
 
 #include <bit>
 #include <cstdint>
@@ -9,8 +10,6 @@
 
 namespace zentrel {
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -46,14 +45,6 @@ private:
   std::uint64_t integer_ = 0;
   Extended rounded_ = 0;
 };
-
-// Eight bytes as a little-endian word, whatever the processor's order.
-std::uint64_t LoadEight(const char *p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
 
 bool AreEightDigits(std::uint64_t word) {
   return ((word & 0xF0F0F0F0F0F0F0F0) |
@@ -109,16 +100,15 @@ Extended QuotientByPowerOfTen(std::uint64_t digits, std::size_t f) {
   const int lead = std::countl_zero(digits);
   const std::uint64_t n = digits << lead;
   const Reciprocal &t = kTenths[f];
-  const u128 low = static_cast<u128>(n) * t.low;
-  const u128 top = static_cast<u128>(n) * t.high + (low >> 64); // the product's bits 64 to 191
+  const wide::U192 product = wide::Multiply(n, {t.high, t.low});
   std::uint64_t significand, rest;
   int exponent = 64 - t.shift - lead; // of the leading bit, when it is bit 191
-  if ((top >> 127) != 0) {
-    significand = static_cast<std::uint64_t>(top >> 64);
-    rest = static_cast<std::uint64_t>(top);
+  if ((product.top.high >> 63) != 0) {
+    significand = product.top.high;
+    rest = product.top.low;
   } else {
-    significand = static_cast<std::uint64_t>(top >> 63);
-    rest = static_cast<std::uint64_t>(top << 1) | (static_cast<std::uint64_t>(low) >> 63);
+    significand = (product.top.high << 1) | (product.top.low >> 63);
+    rest = (product.top.low << 1) | (product.low >> 63);
     --exponent;
   }
   constexpr std::uint64_t kHalf = 1ull << 63;
@@ -143,8 +133,8 @@ std::optional<Extended> PlainDecimal(std::string_view text, char mark) {
   std::uint64_t digits = 0;
   // Takes the digits from i on; gives where they end.
   const auto takeDigits = [&](std::size_t i) {
-    while (i + 8 <= size && AreEightDigits(LoadEight(p + i))) {
-      digits = digits * 100000000 + EightDigitsValue(LoadEight(p + i));
+    while (i + 8 <= size && AreEightDigits(wide::LoadLittleEndian(p + i))) {
+      digits = digits * 100000000 + EightDigitsValue(wide::LoadLittleEndian(p + i));
       i += 8;
     }
     for (unsigned digit;
