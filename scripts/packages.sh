@@ -5,8 +5,10 @@ test_packages=(googletest libgtest-dev libmpfr-dev xvfb xauth xdotool x11-utils 
   dbus at-spi2-core metacity openbox
   weston xwayland imagemagick python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream dpkg-dev file)
 sanitizer_packages=(clang libclang-rt-14-dev)
-# Cross-building for ARM64 and running the result (after dpkg --add-architecture arm64).
-arm64_packages=(crossbuild-essential-arm64 qemu-user file
-  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64
-  libgtest-dev:arm64 libmpfr-dev:arm64)
+# Cross-building for another Debian architecture and running the result under
+# qemu (after dpkg --add-architecture): the figures' tests link statically
+# against -dev packages unpacked apart; the program uses the installed ones.
+cross_packages() { echo "crossbuild-essential-$1 qemu-user file"; }
+cross_figures_sysroot_packages() { echo "libgtest-dev:$1 libmpfr-dev:$1 libgmp-dev:$1"; }
+cross_program_packages() { echo "qt6-base-dev:$1 qt6-qpa-plugins:$1 libgl-dev:$1 libxcb1-dev:$1"; }
 bench_packages=(libbenchmark-dev hyperfine time)

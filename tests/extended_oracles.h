@@ -10,6 +10,10 @@
 #include <ostream>
 #include <string>
 
+// Before mpfr.h, so that it declares the uintmax_t functions: unsigned long
+// is 32 bits on 32-bit processors.
+#include <cstdint>
+#include <inttypes.h>
 #include <mpfr.h>
 
 namespace zentrel {
@@ -121,7 +125,7 @@ private:
     default: break;
     }
     const int biased = value.BiasedExponent() == 0 ? 1 : value.BiasedExponent();
-    mpfr_set_ui_2exp(to, bits.significand, biased - Extended::kExponentBias - 63, MPFR_RNDN);
+    mpfr_set_uj_2exp(to, bits.significand, biased - Extended::kExponentBias - 63, MPFR_RNDN);
     if (sign < 0) mpfr_neg(to, to, MPFR_RNDN);
   }
 
@@ -136,7 +140,7 @@ private:
     mpfr_abs(magnitude, from, MPFR_RNDN);
     const long exponent = mpfr_get_exp(magnitude) - 1;
     mpfr_set_exp(magnitude, 64);
-    const std::uint64_t significand = mpfr_get_ui(magnitude, MPFR_RNDN);
+    const std::uint64_t significand = mpfr_get_uj(magnitude, MPFR_RNDN);
     mpfr_clear(magnitude);
     int biased = static_cast<int>(exponent) + Extended::kExponentBias;
     std::uint64_t stored = significand;

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Cross-builds Zentrel on an x86-64 Debian 12 for another Debian architecture
+# and checks it under qemu: the figures' tests (the MPFR differential
+# included); with --program also the whole program on Xvfb with its
+# end-to-end check, and a .deb for that architecture.
+# Installs what it needs, adding the architecture to dpkg's.
+#   bash scripts/test-cross.sh armhf --program
+#   bash scripts/test-cross.sh s390x
+set -euo pipefail
+cd "$(dirname "$0")/.."
+arch=${1:?"usage: $0 DEBIAN-ARCHITECTURE [--program]"}
+program=false
+[ "${2:-}" = --program ] && program=true
+source scripts/packages.sh
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+  "${as_root[@]}" dpkg --add-architecture "$arch"
+  "${as_root[@]}" apt-get update -qq
+fi
+packages=("${build_packages[@]}" $(cross_packages "$arch"))
+$program && packages+=("${test_packages[@]}" $(cross_program_packages "$arch"))
+bash scripts/install-deps.sh "${packages[@]}"
+# The figures' test libraries, unpacked apart.
+sysroot=$PWD/build/$arch-sysroot
+if [ ! -e "$sysroot/.complete" ]; then
+  rm -rf "$sysroot" && mkdir -p "$sysroot/debs"
+  (cd "$sysroot/debs" && apt-get download $(cross_figures_sysroot_packages "$arch") 2>/dev/null)
+  for deb in "$sysroot"/debs/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
+  touch "$sysroot/.complete"
+fi
+configure() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake \
+    -DZENTREL_DEB_ARCH="$arch" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
+}
+stage() { echo "== $1 ($(date +%T))"; }
+
+stage "figures and their tests, for $arch"
+configure "build/$arch-figures" -DZENTREL_WINDOW=OFF -DZENTREL_CROSS_SYSROOT="$sysroot"
+cmake --build "build/$arch-figures"
+ctest --test-dir "build/$arch-figures" --output-on-failure -j "$(nproc)"
+$program || exit 0
+
+stage "the program, for $arch"
+configure "build/$arch" -DBUILD_TESTING=OFF
+cmake --build "build/$arch"
+emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' "build/$arch/CMakeCache.txt" | tr ';' ' ')
+file -L "build/$arch/window/zentrel"
+ZENTREL_E2E_RUNNER="$emulator" bash tests/e2e/window_e2e.sh "build/$arch/window/zentrel"
+
+stage "the $arch package"
+rm -f "build/$arch"/zentrel_*.deb
+(cd "build/$arch" && cpack >/dev/null)
+deb=$(ls "build/$arch"/zentrel_*_"$arch".deb)
+echo "$deb Depends: $(dpkg-deb -f "$deb" Depends)"
+stage "done"
