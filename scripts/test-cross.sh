@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds Zentrel on an x86-64 Debian 12 for another Debian architecture
 # and checks it under qemu: the figures' tests (the MPFR differential
-# included); with --program also the whole program on Xvfb with its
-# end-to-end check, and a .deb for that architecture.
+# included); with --program also the whole program, hardened as a release
+# is, on Xvfb with its end-to-end check, and the package for that
+# architecture, cross-built by dpkg-buildpackage.
 # Installs what it needs, adding the architecture to dpkg's.
 #   bash scripts/test-cross.sh armhf --program
 #   bash scripts/test-cross.sh s390x
@@ -42,6 +43,8 @@ ctest --test-dir "build/$arch-figures" --output-on-failure -j "$(nproc)"
 $program || exit 0
 
 stage "the program, for $arch"
+source scripts/hardening.sh
+zentrel_hardening_flags "$arch"
 configure "build/$arch" -DBUILD_TESTING=OFF
 cmake --build "build/$arch"
 emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' "build/$arch/CMakeCache.txt" | tr ';' ' ')
@@ -49,8 +52,7 @@ file -L "build/$arch/window/zentrel"
 ZENTREL_E2E_RUNNER="$emulator" bash tests/e2e/window_e2e.sh "build/$arch/window/zentrel"
 
 stage "the $arch package"
-rm -f "build/$arch"/zentrel_*.deb
-(cd "build/$arch" && cpack >/dev/null)
-deb=$(ls "build/$arch"/zentrel_*_"$arch".deb)
+deb=$(bash scripts/build-deb.sh "$arch")
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || { echo "$deb is not for $arch" >&2; exit 1; }
 echo "$deb Depends: $(dpkg-deb -f "$deb" Depends)"
 stage "done"

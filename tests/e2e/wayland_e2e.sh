@@ -10,6 +10,8 @@
 #     report is modal over the window.
 set -euo pipefail
 mode=$1
+source "$(dirname "$0")/needs.sh"
+needs "${x_display_tools[@]}" weston Xwayland weston-screenshooter convert
 if [ -z "${ZENTREL_E2E_BUS:-}" ]; then
   export ZENTREL_E2E_BUS=1
   if [ "$mode" = seat ]; then

@@ -4,6 +4,8 @@
 # Usage: window_e2e.sh path/to/zentrel (it starts its own display and bus)
 # ZENTREL_E2E_RUNNER runs the program through an emulator, e.g. "qemu-aarch64 -L /".
 set -euo pipefail
+source "$(dirname "$0")/needs.sh"
+needs "${x_display_tools[@]}"
 if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
   export ZENTREL_E2E_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"

@@ -5,6 +5,8 @@
 # back with its texts and its focus; closed it exits with code 0.
 # Usage: window_manager_e2e.sh WINDOW_MANAGER path/to/zentrel
 set -euo pipefail
+source "$(dirname "$0")/needs.sh"
+needs "${x_display_tools[@]}" "$1"
 if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
   export ZENTREL_E2E_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"

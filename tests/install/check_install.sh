@@ -20,5 +20,11 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/it.zentrel.Zen
 grep -qx 'StartupWMClass=Zentrel' "$desktop" || fail "StartupWMClass does not match the window class"
 grep -qx 'Icon=it.zentrel.Zentrel' "$desktop" || fail "icon name"
 
-bash "$here/../e2e/window_e2e.sh" "$prefix/bin/zentrel" >/dev/null || fail "installed binary"
+status=0
+bash "$here/../e2e/window_e2e.sh" "$prefix/bin/zentrel" >"$prefix/e2e.log" || status=$?
+if [ $status -eq 77 ]; then # no display to run it on
+  cat "$prefix/e2e.log"
+  exit 77
+fi
+[ $status -eq 0 ] || fail "installed binary"
 echo "1 passed, 0 failed"
