@@ -87,6 +87,15 @@ Extended PropagateNaN(Extended a, Extended b) {
 
 bool IsZero(Extended value) { return Classify(value) == ExtendedClass::kZero; }
 
+// Neither operand zero, denormal, infinite nor a NaN: what the figures
+// nearly always meet, tested in one go before the special cases.
+bool BothNormal(Extended a, Extended b) {
+  const auto normal = [](Extended v) {
+    return static_cast<unsigned>(v.BiasedExponent() - 1) < Extended::kMaxBiasedExponent - 1u;
+  };
+  return normal(a) && normal(b);
+}
+
 } // namespace
 
 // A NaN subtrahend keeps its sign, so it is not negated for the sum.
@@ -96,14 +105,17 @@ Extended operator-(Extended a, Extended b) {
 }
 
 Extended operator+(Extended a, Extended b) {
-  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
-  if (IsInfinite(a) || IsInfinite(b)) {
-    if (IsInfinite(a) && IsInfinite(b) && a.SignBit() != b.SignBit()) return Extended::DefaultNaN();
-    return IsInfinite(a) ? a : b;
-  }
-  if (IsZero(a) || IsZero(b)) {
-    if (IsZero(a) && IsZero(b)) return Zero(a.SignBit() && b.SignBit());
-    return IsZero(a) ? b : a;
+  if (!BothNormal(a, b)) [[unlikely]] {
+    if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
+    if (IsInfinite(a) || IsInfinite(b)) {
+      if (IsInfinite(a) && IsInfinite(b) && a.SignBit() != b.SignBit())
+        return Extended::DefaultNaN();
+      return IsInfinite(a) ? a : b;
+    }
+    if (IsZero(a) || IsZero(b)) {
+      if (IsZero(a) && IsZero(b)) return Zero(a.SignBit() && b.SignBit());
+      return IsZero(a) ? b : a;
+    }
   }
   Unpacked x = Unpack(a), y = Unpack(b);
   if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
@@ -130,12 +142,14 @@ Extended operator+(Extended a, Extended b) {
 
 Extended operator*(Extended a, Extended b) {
   const bool negative = a.SignBit() != b.SignBit();
-  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
-  if (IsInfinite(a) || IsInfinite(b)) {
-    if (IsZero(a) || IsZero(b)) return Extended::DefaultNaN();
-    return Infinity(negative);
+  if (!BothNormal(a, b)) [[unlikely]] {
+    if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
+    if (IsInfinite(a) || IsInfinite(b)) {
+      if (IsZero(a) || IsZero(b)) return Extended::DefaultNaN();
+      return Infinity(negative);
+    }
+    if (IsZero(a) || IsZero(b)) return Zero(negative);
   }
-  if (IsZero(a) || IsZero(b)) return Zero(negative);
   const Unpacked x = Unpack(a), y = Unpack(b);
   U128 product = wide::Multiply(x.significand, y.significand); // in [2^126, 2^128)
   int exponent = x.exponent + y.exponent + 1;
@@ -148,11 +162,13 @@ Extended operator*(Extended a, Extended b) {
 
 Extended operator/(Extended a, Extended b) {
   const bool negative = a.SignBit() != b.SignBit();
-  if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
-  if (IsInfinite(a)) return IsInfinite(b) ? Extended::DefaultNaN() : Infinity(negative);
-  if (IsInfinite(b)) return Zero(negative);
-  if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : Infinity(negative);
-  if (IsZero(a)) return Zero(negative);
+  if (!BothNormal(a, b)) [[unlikely]] {
+    if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
+    if (IsInfinite(a)) return IsInfinite(b) ? Extended::DefaultNaN() : Infinity(negative);
+    if (IsInfinite(b)) return Zero(negative);
+    if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : Infinity(negative);
+    if (IsZero(a)) return Zero(negative);
+  }
   const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit
     const wide::Division d = wide::Divide(x.significand - y.significand, 0, y.significand);

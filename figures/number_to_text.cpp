@@ -6,6 +6,7 @@
 namespace zentrel {
 namespace {
 
+constexpr std::uint64_t kTenTo15 = 1000000000000000;
 constexpr std::uint64_t kTenTo17 = 100000000000000000;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 
@@ -31,9 +32,11 @@ std::uint64_t RoundedTenth(std::uint64_t n) {
   return quotient + (remainder > 5 || (remainder == 5 && (quotient & 1) != 0) ? 1 : 0);
 }
 
-// The value as 0.d1...d18 × 10^exponent, d1 non-zero.
-struct EighteenDigits {
-  char digits[18];
+// The value as 0.d1...d15 × 10^exponent, d1 non-zero: the 15 digits shown,
+// before their trailing zeros are dropped, then '0's, so that any 16 digits
+// from the first 16 places may be copied in one go.
+struct FifteenDigits {
+  char digits[32];
   int exponent;
 };
 
@@ -42,7 +45,7 @@ constexpr char kTwoDigits[] =
     "37383940414243444546474849505152535455565758596061626364656667686970717273"
     "7475767778798081828384858687888990919293949596979899";
 
-EighteenDigits ToEighteenDigits(Extended magnitude) {
+FifteenDigits ToFifteenDigits(Extended magnitude) {
   const int leadingBit = magnitude.BiasedExponent() - Extended::kExponentBias;
   // floor(p × log10 2) + 1, with log10 2 ≈ 19728 / 2^16; >> floors negatives too.
   int exponent = ((leadingBit * 19728) >> 16) + 1;
@@ -52,65 +55,71 @@ EighteenDigits ToEighteenDigits(Extended magnitude) {
     if (scaled >= kTenTo17) break;
     --exponent;
   }
-  if (scaled >= kTenTo18) {
-    scaled = RoundedTenth(scaled);
-    ++exponent;
-  }
+  // The estimate is one short about as often as not: both outcomes are
+  // worked out, and neither is guessed at.
+  const bool oneDigitTooMany = scaled >= kTenTo18;
+  scaled = oneDigitTooMany ? RoundedTenth(scaled) : scaled;
+  exponent += oneDigitTooMany;
   if (scaled == kTenTo18) { // a tie rounded up past 18 digits
     scaled /= 10;
     ++exponent;
   }
-  EighteenDigits result;
+  // Half up on the 16th of the 18 digits; only that digit decides.
+  std::uint64_t shown = (scaled / 100 + 5) / 10;
+  if (shown == kTenTo15) { // carried through fifteen 9s
+    shown /= 10;
+    ++exponent;
+  }
+  FifteenDigits result;
   result.exponent = exponent;
-  for (int i = 16; i >= 0; i -= 2, scaled /= 100)
-    std::memcpy(result.digits + i, kTwoDigits + 2 * (scaled % 100), 2);
+  std::memset(result.digits + 15, '0', sizeof result.digits - 15);
+  for (int i = 13; i > 0; i -= 2, shown /= 100)
+    std::memcpy(result.digits + i, kTwoDigits + 2 * (shown % 100), 2);
+  result.digits[0] = static_cast<char>('0' + shown);
   return result;
 }
 
+// Writes the text into out, which holds kFormatBuffer bytes: digits are
+// copied sixteen at a time, whatever of them the text keeps.
+constexpr std::size_t kFormatBuffer = 48;
 std::size_t Format(Extended value, char *out) {
   char *p = out;
   if (IsNaN(value)) return std::memcpy(p, "NAN", 3), 3;
-  if (value < 0) *p++ = '-';
+  if (value.SignBit()) *p++ = '-'; // a zero's sign is dropped below
   if (IsInfinite(value)) return std::memcpy(p, "INF", 3), static_cast<std::size_t>(p - out) + 3;
   if (value.BiasedExponent() == 0) return *out = '0', 1; // zeros and denormals; no "-0"
 
-  EighteenDigits form = ToEighteenDigits(Abs(value));
-  char *const d = form.digits;
-  int e = form.exponent;
-  // Half up on the 16th digit of the 18-digit form, carrying through 9s.
+  const FifteenDigits form = ToFifteenDigits(Abs(value));
+  const char *const d = form.digits;
+  const int e = form.exponent;
   int k = 15;
-  if (d[15] >= '5') {
-    int i = 14;
-    while (i >= 0 && d[i] == '9') d[i--] = '0';
-    if (i < 0) {
-      d[0] = '1';
-      k = 1;
-      ++e;
-    } else {
-      ++d[i];
-    }
-  }
   while (k > 1 && d[k - 1] == '0') --k;
+  // Digits from..from+count on, as far as the text needs them.
+  const auto digits = [&](int from, int count) {
+    std::memcpy(p, d + from, 16);
+    p += count;
+  };
 
   const char mark = DecimalMark();
   if (e >= -3 && e <= 15) {
     if (e >= 1) {
-      for (int i = 0; i < e; ++i) *p++ = i < k ? d[i] : '0';
+      digits(0, e); // the places past the 15th are '0's
       if (k > e) {
         *p++ = mark;
-        for (int i = e; i < k; ++i) *p++ = d[i];
+        digits(e, k - e);
       }
     } else {
       *p++ = '0';
       *p++ = mark;
-      for (int i = 0; i < -e; ++i) *p++ = '0';
-      for (int i = 0; i < k; ++i) *p++ = d[i];
+      std::memcpy(p, "000", 3);
+      p += -e;
+      digits(0, k);
     }
   } else {
     *p++ = d[0];
     if (k > 1) {
       *p++ = mark;
-      for (int i = 1; i < k; ++i) *p++ = d[i];
+      digits(1, k - 1);
     }
     *p++ = 'E';
     int power = e - 1;
@@ -130,7 +139,8 @@ std::size_t Format(Extended value, char *out) {
 } // namespace
 
 std::string NumberToText(Extended value) {
-  char buffer[kMaxNumberTextLength + 1];
+  static_assert(kFormatBuffer >= kMaxNumberTextLength + 16);
+  char buffer[kFormatBuffer];
   return std::string(buffer, Format(value, buffer));
 }
 
