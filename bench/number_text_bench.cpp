@@ -2,15 +2,19 @@
 // Extended operation against the x87's own, and one whole speed chain.
 // Prints how many times faster ours is. Runs on x86-64, where the x87 is.
 #include "figures/number_text.h"
+#include "figures/wide.h"
 #include "figures/workout.h"
 #include "tests/extended_operands.h"
+#include "tests/wide_forms.h"
 #include "tests/x87.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,27 +72,93 @@ std::vector<Extended> FiguresToFormat() {
   return values;
 }
 
-void BM_TextToNumber(benchmark::State &state) {
-  for (auto _ : state)
-    for (const auto &t : kFieldTexts) benchmark::DoNotOptimize(zentrel::TextToNumber(t));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(kFieldTexts.size()));
+// Too many texts for the branch predictor to learn, drawn as the window
+// meets them: hours, minutes and weights as integers, seconds with a tenth,
+// distances with one to three decimals, and the km/h figures (15 digits)
+// that the m/s field reads back.
+struct Workout {
+  std::string km, hours, minutes, seconds, kg;
+};
+
+std::vector<Workout> DrawnWorkouts() {
+  std::mt19937_64 random(2026);
+  const auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::vector<Workout> workouts(1024);
+  for (Workout &w : workouts) {
+    const int decimals = uniform(1, 3);
+    const std::string fraction = std::to_string(uniform(1000, 1999)).substr(1, decimals);
+    w.km = std::to_string(uniform(1, 50)) + "." + fraction;
+    w.hours = std::to_string(uniform(0, 4));
+    w.minutes = std::to_string(uniform(0, 59));
+    w.seconds = std::to_string(uniform(1, 59)) + "." + std::to_string(uniform(0, 9));
+    w.kg = std::to_string(uniform(45, 110));
+  }
+  return workouts;
 }
 
-void BM_strtold(benchmark::State &state) {
-  for (auto _ : state)
-    for (const auto &t : kFieldTexts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(kFieldTexts.size()));
+std::vector<std::string> DrawnFieldTexts() {
+  std::vector<std::string> texts;
+  for (const Workout &w : DrawnWorkouts()) {
+    for (const std::string *field : {&w.km, &w.hours, &w.minutes, &w.seconds, &w.kg})
+      texts.push_back(*field);
+    texts.push_back(zentrel::CalcKmh(w.km, w.hours, w.minutes, w.seconds));
+  }
+  std::shuffle(texts.begin(), texts.end(), std::mt19937_64(7));
+  return texts;
 }
 
-void BM_NumberToText(benchmark::State &state) {
-  const auto values = FiguresToFormat();
+// The four figures each drawn workout shows.
+std::vector<Extended> DrawnFiguresToFormat() {
+  using zentrel::TextToNumber;
+  std::vector<Extended> values;
+  for (const Workout &w : DrawnWorkouts()) {
+    const Extended km = TextToNumber(w.km), kg = TextToNumber(w.kg);
+    const Extended seconds =
+        TextToNumber(w.hours) * 3600 + TextToNumber(w.minutes) * 60 + TextToNumber(w.seconds);
+    const Extended kmh = km * 3600 / seconds;
+    values.insert(values.end(), {kmh, TextToNumber(zentrel::NumberToText(kmh)) * 1000 / 60 / 60,
+                                 kg / 20 * km, kg * TextToNumber("0.9") * km});
+  }
+  std::shuffle(values.begin(), values.end(), std::mt19937_64(8));
+  return values;
+}
+
+enum class Corpus { kFixed, kDrawn };
+
+const std::vector<std::string> &Texts(Corpus corpus) {
+  static const std::vector<std::string> drawn = DrawnFieldTexts();
+  return corpus == Corpus::kFixed ? kFieldTexts : drawn;
+}
+const std::vector<Extended> &Figures(Corpus corpus) {
+  static const std::vector<Extended> fixed = FiguresToFormat(), drawn = DrawnFiguresToFormat();
+  return corpus == Corpus::kFixed ? fixed : drawn;
+}
+
+template <Corpus kCorpus> void BM_TextToNumber(benchmark::State &state) {
+  const auto &texts = Texts(kCorpus);
+  for (auto _ : state)
+    for (const auto &t : texts) benchmark::DoNotOptimize(zentrel::TextToNumber(t));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+template <Corpus kCorpus> void BM_strtold(benchmark::State &state) {
+  const auto &texts = Texts(kCorpus);
+  for (auto _ : state)
+    for (const auto &t : texts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+template <Corpus kCorpus> void BM_NumberToText(benchmark::State &state) {
+  const auto &values = Figures(kCorpus);
   for (auto _ : state)
     for (Extended v : values) benchmark::DoNotOptimize(zentrel::NumberToText(v));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
-void BM_snprintf(benchmark::State &state) {
-  const auto values = FiguresToFormat();
+template <Corpus kCorpus> void BM_snprintf(benchmark::State &state) {
+  const auto &values = Figures(kCorpus);
   char buffer[64];
   for (auto _ : state)
     for (Extended v : values) {
@@ -152,15 +222,74 @@ void BM_x87FieldDivide(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
+// The wide primitives, portable against the compiler's 128-bit integer, on
+// operands of every width.
+struct WideOperands {
+  std::vector<zentrel::wide::U128> pairs;
+  std::vector<std::uint64_t> words;
+  std::vector<int> shifts;
+  WideOperands() {
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 1024; ++i) {
+      pairs.push_back({random() >> (random() % 64), random()});
+      words.push_back(random() >> (random() % 64) | 1);
+      shifts.push_back(static_cast<int>(random() % 130));
+    }
+  }
+};
+
+template <class Form> void BM_WideMultiply(benchmark::State &state) {
+  static const WideOperands operands;
+  for (auto _ : state)
+    for (std::size_t i = 0; i < operands.words.size(); ++i)
+      benchmark::DoNotOptimize(Form::Multiply(operands.words[i], operands.pairs[i].low));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
+}
+template <class Form> void BM_WideMultiply192(benchmark::State &state) {
+  static const WideOperands operands;
+  for (auto _ : state)
+    for (std::size_t i = 0; i < operands.words.size(); ++i)
+      benchmark::DoNotOptimize(Form::Multiply(operands.words[i], operands.pairs[i]));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
+}
+template <class Form> void BM_WideShiftRightSticky(benchmark::State &state) {
+  static const WideOperands operands;
+  for (auto _ : state)
+    for (std::size_t i = 0; i < operands.words.size(); ++i)
+      benchmark::DoNotOptimize(Form::ShiftRightSticky(operands.pairs[i], operands.shifts[i]));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
+}
+template <class Form> void BM_WideAdd(benchmark::State &state) {
+  static const WideOperands operands;
+  for (auto _ : state)
+    for (std::size_t i = 1; i < operands.words.size(); ++i)
+      benchmark::DoNotOptimize(Form::Add(operands.pairs[i - 1], operands.pairs[i]));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size() - 1));
+}
+template <class Form> void BM_WideDivide(benchmark::State &state) {
+  static const WideOperands operands;
+  for (auto _ : state)
+    for (std::size_t i = 0; i < operands.words.size(); ++i) {
+      const std::uint64_t divisor = operands.words[i];
+      benchmark::DoNotOptimize(
+          Form::Divide(operands.pairs[i].high % divisor, operands.pairs[i].low, divisor));
+    }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
+}
+
 void BM_SpeedChain(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(zentrel::CalcMtsec(zentrel::CalcKmh("42.195", "3", "30", "0")));
 }
 
-BENCHMARK(BM_TextToNumber);
-BENCHMARK(BM_strtold);
-BENCHMARK(BM_NumberToText);
-BENCHMARK(BM_snprintf);
+BENCHMARK(BM_TextToNumber<Corpus::kFixed>)->Name("TextToNumber");
+BENCHMARK(BM_strtold<Corpus::kFixed>)->Name("strtold");
+BENCHMARK(BM_NumberToText<Corpus::kFixed>)->Name("NumberToText");
+BENCHMARK(BM_snprintf<Corpus::kFixed>)->Name("snprintf");
+BENCHMARK(BM_TextToNumber<Corpus::kDrawn>)->Name("TextToNumber, drawn");
+BENCHMARK(BM_strtold<Corpus::kDrawn>)->Name("strtold, drawn");
+BENCHMARK(BM_NumberToText<Corpus::kDrawn>)->Name("NumberToText, drawn");
+BENCHMARK(BM_snprintf<Corpus::kDrawn>)->Name("snprintf, drawn");
 BENCHMARK(BM_SpeedChain);
 using enum zentrel::test::Operation;
 BENCHMARK(BM_Extended<kAdd>)->Name("Extended add");
@@ -174,6 +303,18 @@ BENCHMARK(BM_x87<kDivide>)->Name("x87 divide");
 BENCHMARK(BM_Extended<kCompare>)->Name("Extended compare");
 BENCHMARK(BM_x87<kCompare>)->Name("x87 compare");
 BENCHMARK(BM_ExtendedFieldDivide)->Name("Extended divide, field values");
+using zentrel::wide::test::Native;
+using zentrel::wide::test::Portable;
+BENCHMARK(BM_WideMultiply<Portable>)->Name("portable 64x64");
+BENCHMARK(BM_WideMultiply<Native>)->Name("native 64x64");
+BENCHMARK(BM_WideMultiply192<Portable>)->Name("portable 64x128");
+BENCHMARK(BM_WideMultiply192<Native>)->Name("native 64x128");
+BENCHMARK(BM_WideShiftRightSticky<Portable>)->Name("portable shift sticky");
+BENCHMARK(BM_WideShiftRightSticky<Native>)->Name("native shift sticky");
+BENCHMARK(BM_WideAdd<Portable>)->Name("portable add");
+BENCHMARK(BM_WideAdd<Native>)->Name("native add");
+BENCHMARK(BM_WideDivide<Portable>)->Name("portable 128/64");
+BENCHMARK(BM_WideDivide<Native>)->Name("native 128/64");
 BENCHMARK(BM_x87FieldDivide)->Name("x87 divide, field values");
 
 // Keeps each benchmark's median time per item so the ratios can be printed at
@@ -216,11 +357,21 @@ int main(int argc, char **argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  reporter.PrintRatio("TextToNumber", "BM_TextToNumber", "BM_strtold", " (goal: 5x)");
-  reporter.PrintRatio("NumberToText", "BM_NumberToText", "BM_snprintf", " (goal: 5x)");
+  for (const char *corpus : {"", ", drawn"}) {
+    reporter.PrintRatio(("TextToNumber" + std::string(corpus)).c_str(),
+                        "TextToNumber" + std::string(corpus), "strtold" + std::string(corpus),
+                        " (goal: 5x)");
+    reporter.PrintRatio(("NumberToText" + std::string(corpus)).c_str(),
+                        "NumberToText" + std::string(corpus), "snprintf" + std::string(corpus),
+                        " (goal: 5x)");
+  }
   for (const char *operation :
        {"add", "subtract", "multiply", "divide", "compare", "divide, field values"})
     reporter.PrintRatio((std::string("Extended ") + operation).c_str(),
                         std::string("Extended ") + operation, std::string("x87 ") + operation, "");
+  for (const char *primitive : {"64x64", "64x128", "shift sticky", "add", "128/64"})
+    reporter.PrintRatio((std::string("portable ") + primitive).c_str(),
+                        std::string("portable ") + primitive, std::string("native ") + primitive,
+                        "");
   benchmark::Shutdown();
 }
