@@ -26,7 +26,10 @@ fi | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 if $native; then
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get build-dep -y -qq "$tree" >/dev/null
+  if ! (cd "$tree" && dpkg-checkbuilddeps 2>/dev/null); then
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get build-dep -y -qq "$tree" >/dev/null
+  fi
   (cd "$out" && dpkg-source -b "zentrel-$version" >&2)
   [ "${ZENTREL_DEB_SOURCE_ONLY:-}" = 1 ] && { ls "$out/zentrel_$version.dsc"; exit 0; }
   (cd "$tree" && dpkg-buildpackage -us -uc -b >&2)
