@@ -8,3 +8,5 @@ for size in 32 48 128 256; do
   rsvg-convert -w "$size" -h "$size" zentrel.svg -o "zentrel-$size.png"
 done
 convert zentrel-32.png -colors 16 PNG8:zentrel-32.png
+# Windows: one .ico with every size, for the executable and the installer.
+convert zentrel-256.png zentrel-128.png zentrel-48.png zentrel-32.png ../windows/zentrel.ico

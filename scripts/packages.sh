@@ -27,3 +27,5 @@ windows_build_packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build qt
 deb_build_packages=(dpkg-dev debhelper devscripts lintian git)
 # A clean chroot of another Debian release to build in.
 chroot_packages=(debootstrap)
+# Windows: running and checking the result under Wine.
+windows_test_packages=(wine64 wine xvfb xauth xdotool x11-utils metacity imagemagick tesseract-ocr nsis)

@@ -24,8 +24,10 @@ void PrepareProcess() {
 }
 
 void PreferTheXDisplay() {
+#ifndef _WIN32 // Wine passes DISPLAY on to Windows programs, which have no X11 platform
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
 }
 
 void PrepareApplication() {

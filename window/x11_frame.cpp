@@ -1,5 +1,14 @@
 #include "window/x11_frame.h"
 
+#ifdef _WIN32
+
+namespace zentrel {
+// No X11 here: the window's own styles make its frame.
+void AllowMinimizeWithoutItsBox(QWidget *) {}
+} // namespace zentrel
+
+#else
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -42,3 +51,5 @@ void AllowMinimizeWithoutItsBox(QWidget *window) {
 }
 
 } // namespace zentrel
+
+#endif

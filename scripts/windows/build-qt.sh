@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows once: a static MinGW-w64 Qt from Debian's own qt6-base
+# source, trimmed to what Zentrel uses (Core, Gui, Widgets, Test, the windows
+# platform plugin and the windowsvista style). It lands in a cache folder
+# outside the clone, keyed by the Qt version and the configure line, so CI
+# and later builds on the same machine reuse it. Prints the folder.
+#   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# Debian's source of the same Qt the Linux build uses.
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q Sources; then
+  archive=$(debian_archive)
+  "${as_root[@]}" tee /etc/apt/sources.list.d/zentrel-deb-src.sources >/dev/null <<SOURCES
+Types: deb-src
+URIs: $archive
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  "${as_root[@]}" apt-get update -qq
+fi
+bash scripts/install-deps.sh "${windows_build_packages[@]}" >&2
+
+qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
+configure_line=(
+  -xplatform win32-g++ -qt-host-path /usr -release -static -static-runtime -optimize-size
+  -nomake examples -nomake tests
+  -no-opengl -no-dbus -no-icu -no-glib -no-feature-vulkan -no-feature-sql -no-feature-network
+  -no-feature-xml -no-feature-printsupport -no-feature-concurrent
+  -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+  -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+)
+key=$(cat <(printf '%s\n' "$qt_version" "${configure_line[@]}") cmake/mingw-w64-x86_64.cmake |
+  sha256sum | cut -c1-12)
+cache=${ZENTREL_CACHE:-/var/cache/zentrel}
+prefix=$cache/qt-$qt_version-mingw-static-$key
+if [ -e "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zentrel-qt.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+echo "Building Qt $qt_version for Windows into $prefix (about 35 minutes on two cores)" >&2
+(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >&2)
+source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+mkdir -p "$work/build"
+(cd "$work/build" &&
+  "$source_dir/configure" -prefix "$prefix" "${configure_line[@]}" >&2 &&
+  cmake --build . --parallel "$(nproc)" >&2 &&
+  cmake --install . >&2)
+touch "$prefix/.complete"
+echo "$prefix"
