@@ -51,7 +51,19 @@ const Control kControls[] = {
     {"Calendar1", Calendar, 25, 144, 225, 97, "", Plain, true},
 };
 
-class WindowLayoutTest : public WindowTest {};
+// Places and sizes as designed, which hold where the window font is the
+// designed height; with any other font the layout scales (LayoutScaling
+// below). Offscreen on Linux it is; under Wine the offscreen font is not.
+class WindowLayoutTest : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    const int height = QFontMetrics(window().font()).height();
+    if (height != kDesignedTextHeight)
+      GTEST_SKIP() << "the window font here is " << height << " px high, not the designed "
+                   << kDesignedTextHeight << ": the layout scales";
+  }
+};
 
 TEST_F(WindowLayoutTest, TheWindowFrame) {
   EXPECT_EQ(window().windowTitle(), "Zentrel v1.0");
@@ -136,7 +148,7 @@ TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
 
 // The banner keeps both spaces before "tempo", and labels are as wide as
 // their captions rather than their designed widths.
-TEST_F(WindowLayoutTest, CaptionsAreShownAsWritten) {
+TEST_F(WindowTest, CaptionsAreShownAsWritten) {
   EXPECT_TRUE(control<QLabel>("Label8")->text().contains("il  tempo"));
   auto *link = control<QLabel>("Label7");
   EXPECT_LT(link->width(), 200);

@@ -47,13 +47,17 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentrel-qt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $qt_version for Windows into $prefix (about 35 minutes on two cores)" >&2
+echo "Building Qt $qt_version for Windows into $prefix (about 13 minutes on two cores)" >&2
 (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 mkdir -p "$work/build"
-(cd "$work/build" &&
-  "$source_dir/configure" -prefix "$prefix" "${configure_line[@]}" >&2 &&
-  cmake --build . --parallel "$(nproc)" >&2 &&
-  cmake --install . >&2)
+# Quiet unless it fails: the build prints some thousand lines.
+if ! (cd "$work/build" &&
+  "$source_dir/configure" -prefix "$prefix" "${configure_line[@]}" &&
+  cmake --build . --parallel "$(nproc)" &&
+  cmake --install .) >"$work/build.log" 2>&1; then
+  tail -n 60 "$work/build.log" >&2
+  exit 1
+fi
 touch "$prefix/.complete"
 echo "$prefix"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, silent both ways: it installs the
+# program, its Start-menu entry and its entry among the installed programs;
+# the installed program starts and closes with exit code 0; the uninstaller
+# removes all three and leaves nothing behind.
+# Usage: check_windows_installer.sh path/to/zentrel-VERSION-setup.exe
+set -euo pipefail
+here=$(realpath "$(dirname "$0")")
+source "$here/../e2e/needs.sh"
+needs xvfb-run Xvfb xauth xdotool wine wineserver "python:import Xlib"
+if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
+  export ZENTREL_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+setup=$(realpath "$1")
+fail() { echo "FAIL (installer): $*" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1
+c=$WINEPREFIX/drive_c
+folder="$c/Program Files/Zentrel"
+shortcut="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zentrel.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentrel'
+before=$(cd "$c" && find . | sort)
+
+wine "$setup" /S
+wineserver -w
+for f in zentrel.exe uninstall.exe LICENSE.txt README.txt; do
+  [ -f "$folder/$f" ] || fail "not installed: $f"
+done
+[ -f "$shortcut" ] || fail "no Start-menu entry"
+wine reg query "$key" /v DisplayName /reg:64 2>/dev/null | grep -q Zentrel || fail "not among the installed programs"
+wine uninstaller --list 2>/dev/null | grep -q Zentrel || fail "Wine's uninstaller does not list it"
+echo "installed: $(cd "$folder" && ls | tr '\n' ' ')"
+
+wine 'C:\Program Files\Zentrel\zentrel.exe' >/dev/null 2>&1 & pid=$!
+id=$(timeout 90 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "the installed program shows no window"
+sleep 1
+/usr/bin/python3 "$here/../e2e/close_window.py" "$id"
+status=0
+wait "$pid" || status=$?
+[ $status -eq 0 ] || fail "the installed program exited with $status"
+echo "the installed program started and closed with exit code 0"
+
+wine 'C:\Program Files\Zentrel\uninstall.exe' /S
+wineserver -w
+sleep 2 # the uninstaller runs from a copy of itself, which it leaves to finish
+wineserver -w
+[ ! -e "$folder" ] || fail "left behind: $(cd "$folder" && find . -type f | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the Start-menu entry is left behind"
+wine reg query "$key" /reg:64 >/dev/null 2>&1 && fail "still among the installed programs"
+after=$(cd "$c" && find . | sort)
+left=$(comm -13 <(echo "$before") <(echo "$after") | grep -i zentrel || true)
+[ -z "$left" ] || fail "left behind: $left"
+echo "uninstalled, nothing left behind"
+echo "1 passed, 0 failed"
