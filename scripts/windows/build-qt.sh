@@ -34,10 +34,12 @@ configure_line=(
   -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
   -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
   -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 )
+# The key holds the toolchain file's contents, not its path, so every clone
+# finds the same build.
 key=$(cat <(printf '%s\n' "$qt_version" "${configure_line[@]}") cmake/mingw-w64-x86_64.cmake |
   sha256sum | cut -c1-12)
+configure_line+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake")
 cache=${ZENTREL_CACHE:-/var/cache/zentrel}
 prefix=$cache/qt-$qt_version-mingw-static-$key
 if [ -e "$prefix/.complete" ]; then
