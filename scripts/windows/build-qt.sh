@@ -4,6 +4,7 @@
 # platform plugin and the windowsvista style). It lands in a cache folder
 # outside the clone, keyed by the Qt version and the configure line, so CI
 # and later builds on the same machine reuse it. Prints the folder.
+#   --prepare      only install what the build needs (apt), and stop
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -24,6 +25,7 @@ SOURCES
   "${as_root[@]}" apt-get update -qq
 fi
 bash scripts/install-deps.sh "${windows_build_packages[@]}" >&2
+[ "${1:-}" = --prepare ] && exit 0
 
 qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 configure_line=(

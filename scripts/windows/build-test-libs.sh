@@ -3,11 +3,13 @@
 # GoogleTest from Debian's googletest package, GMP and MPFR from Debian's
 # sources. They land in a cache folder outside the clone, keyed by their
 # versions. Prints the folder.
+#   --prepare      only install what the build needs (apt), and stop
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${windows_build_packages[@]}" googletest m4 autoconf automake libtool >&2
+[ "${1:-}" = --prepare ] && exit 0
 version() { dpkg-query -W -f '${source:Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null ||
   dpkg-query -W -f '${source:Version}' "$1"; }
 versions="googletest $(dpkg-query -W -f '${Version}' googletest) gmp $(version libgmp-dev) mpfr $(version libmpfr-dev)"
