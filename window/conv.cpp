@@ -3,10 +3,10 @@
 #include "figures/workout.h"
 #include "ui_conv.h"
 #include "window/fault_guard.h"
+#include "window/frame.h"
 #include "window/layout_fitting.h"
 #include "window/number_settings.h"
 #include "window/result_fields.h"
-#include "window/x11_frame.h"
 
 #include <QDesktopServices>
 #include <QShowEvent>
@@ -16,11 +16,6 @@
 
 namespace zentrel {
 namespace {
-
-// A tool window's look: caption and close box only. Qt::Tool is avoided on
-// purpose: many task bars hide such transient utility windows.
-constexpr Qt::WindowFlags kFrame =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 std::string Text(const QLineEdit *field) { return field->text().toStdString(); }
 

@@ -1,13 +1,4 @@
-#include "window/x11_frame.h"
-
-#ifdef _WIN32
-
-namespace zentrel {
-// No X11 here: the window's own styles make its frame.
-void AllowMinimizeWithoutItsBox(QWidget *) {}
-} // namespace zentrel
-
-#else
+#include "window/frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -51,5 +42,3 @@ void AllowMinimizeWithoutItsBox(QWidget *window) {
 }
 
 } // namespace zentrel
-
-#endif

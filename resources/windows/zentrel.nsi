@@ -2,7 +2,8 @@
 ; entry in Apps & features, and an uninstaller that removes all of it.
 ; Silent with /S, both ways. Built by scripts/windows/package.sh, which
 ; defines VERSION, STAGING (the files to install) and OUTFILE.
-Unicode true
+; A 64-bit installer for a 64-bit program.
+Target amd64-unicode
 !include "x64.nsh"
 
 Name "Zentrel ${VERSION}"

@@ -20,11 +20,18 @@ echo "$libs"
 
 build=$PWD/build/windows
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source tests/e2e/wine64.sh
+# One Wine server for the whole run: the tests start and end many Wine
+# processes, and one that starts while the last server is exiting fails.
+mkdir -p "$WINEPREFIX"
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot --init >/dev/null 2>&1
 stage "zentrel.exe and its tests"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DZENTREL_WINDOWS_PREFIXES="$qt;$libs" -DCMAKE_PREFIX_PATH="$qt;$libs" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$WINELOADER" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build"
 file "$build/window/zentrel.exe"
 if x86_64-w64-mingw32-objdump -p "$build/window/zentrel.exe" | grep 'DLL Name' |
@@ -37,7 +44,7 @@ stage "the tests, under Wine"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 stage "the real zentrel.exe on a display, under Wine"
-bash tests/e2e/windows_e2e.sh "$build/window/zentrel.exe"
+bash tests/e2e/windows_e2e.sh "$build/window/zentrel.exe" "$build/tests/windows_probe.exe"
 
 stage "the zip and the installer"
 bash scripts/windows/package.sh "$build" "$qt"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The real zentrel.exe under Wine on an X display with metacity, as a Windows
-# user meets it: its title and size, focus in the hours, a workout typed
+# user meets it: its title and frame, focus in the hours, a workout typed
 # with X key events and its four results read back off the screen (OCR), the
-# decimal comma of an Italian Windows locale, the error report as a box
+# task-bar entry minimizing and restoring the window with its texts kept,
+# the decimal comma of an Italian Windows locale, the error report as a box
 # captioned "Zentrel" that is dismissed with Return, the home-page link
-# handed to the desktop's browser, and exit code 0 when the window closes.
-# Usage: windows_e2e.sh path/to/zentrel.exe
+# handed to the desktop's browser, and exit code 0 when the window closes,
+# from its close box or from the task-bar entry. What Windows itself knows
+# of the window (its client area, styles and owner) and what the task bar
+# sends come from windows_probe.exe, another Windows process.
+# Usage: windows_e2e.sh path/to/zentrel.exe path/to/windows_probe.exe
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 source "$here/needs.sh"
@@ -16,7 +20,9 @@ if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 source "$here/read_screen.sh"
+source "$here/wine64.sh"
 program=$(realpath "$1")
+probe_exe=$(realpath "$2")
 fail() { echo "FAIL (windows): $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -35,23 +41,41 @@ sleep 1
 
 # Starts the program in a locale; sets pid and id.
 start() {
+  # Wine brings the prefix's regional settings in line with a new locale in
+  # the first program of a new Wine session, too late for that program to
+  # read them: a new session, and an empty program first.
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  LANG=$1 LC_ALL=$1 wine cmd /c exit >/dev/null 2>&1 || true
   LANG=$1 LC_ALL=$1 wine "$program" >/dev/null 2>&1 & pid=$!
   id=$(timeout 90 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) ||
     fail "no window titled Zentrel v1.0 in $1"
   sleep 1
 }
-# Closes the window as its close box does; the program must exit with 0.
+# Closes the window as its close box does, or from the task-bar entry; the
+# program must exit with 0.
 close() {
-  /usr/bin/python3 "$here/close_window.py" "$id"
+  if [ "${1:-}" = task-bar ]; then probe close; else /usr/bin/python3 "$here/close_window.py" "$id"; fi
   local status=0
   timeout 30 tail --pid="$pid" -f /dev/null || fail "still running after the window closed"
   wait "$pid" || status=$?
   [ $status -eq 0 ] || fail "exit code $status"
 }
-# The text of a field, by its place in the window (as designed).
+probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+frame() { probe frame | sed -n "s/^$1 //p"; } # one line of what Windows knows
+# Where the client area starts in the X window: Wine draws a tool window's
+# frame itself, inside the X window.
+client_offset() {
+  local x y
+  read -r x y <<<"$(frame client-origin)"
+  read -r ox oy <<<"$(xwininfo -id "$id" |
+    awk -v x="$x" -v y="$y" '/Absolute upper-left X/ {ax=$4} /Absolute upper-left Y/ {ay=$4}
+      END {print x - ax, y - ay}')"
+}
+# The text of a field, by its place in the client area (as designed).
 field() { # name x y w h
   import -window "$id" "$work/shot.png"
-  read_field "$work/shot.png" "$2" "$3" "$4" "$5"
+  read_field "$work/shot.png" $(($2 + ox)) $(($3 + oy)) "$4" "$5"
 }
 expect_field() { # name expected x y w h
   local got
@@ -60,8 +84,25 @@ expect_field() { # name expected x y w h
 }
 
 start C.UTF-8
-size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = 278x266 ] || fail "client area is $size, not 278x266"
+probe frame >"$work/frame"
+expect_frame() { # name value
+  grep -qx "$1 $2" "$work/frame" || fail "$1 is not $2: $(cat "$work/frame" | tr '\n' ';')"
+}
+expect_frame client 278x266
+# A close box only, on a frame that cannot be resized...
+for box in minimize-box maximize-box sizing-border; do expect_frame "$box" no; done
+expect_frame close-box yes
+# ...owned by the program's task-bar entry: captioned with the application's
+# name, of no size, with a minimize box. (Its window menu cannot be read from
+# another process under Wine.)
+expect_frame owner '"Zentrel"'
+expect_frame owner-size 0x0
+expect_frame owner-visible yes
+expect_frame owner-owned no
+expect_frame owner-tool-window no
+expect_frame owner-minimize-box yes
+echo "frame: $(tr '\n' ';' <"$work/frame")"
+client_offset
 xdotool type --delay 50 1           # hours: the selected "0" is replaced
 xdotool key --delay 50 Tab Tab Tab  # to the distance
 xdotool type --delay 50 36
@@ -74,29 +115,59 @@ expect_field "Grassi gr." 126 143 93 41 19
 expect_field Calorie 2268 197 93 40 19
 echo "results: 36, 10, 126, 2268"
 
+# Minimize on the task-bar entry hides the window; Restore brings it back
+# with the same texts.
+until_frame() { # name value
+  for _ in $(seq 50); do [ "$(frame "$1")" = "$2" ] && return 0; sleep 0.2; done
+  fail "$1 stays $(frame "$1"), not $2"
+}
+probe minimize
+until_frame owner-minimized yes
+until_frame visible no
+xdotool search --onlyvisible --name '^Zentrel v1\.0$' >/dev/null 2>&1 && fail "still on the screen"
+probe restore
+until_frame owner-minimized no
+until_frame visible yes
+timeout 20 xdotool search --sync --onlyvisible --name '^Zentrel v1\.0$' >/dev/null || fail "not shown again"
+sleep 1
+expect_field Km/h 36 35 93 42 19
+expect_field Calorie 2268 197 93 40 19
+echo "minimized and restored from the task-bar entry"
+
 xdotool type --delay 50 x           # the weight becomes "70x"
-report=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zentrel$' | head -1) || fail "no report"
+# The report is the shown window captioned "Zentrel" that has a size: the
+# task-bar entry has the same caption, and Wine maps it as a 1x1 window.
+report() {
+  local window
+  for window in $(xdotool search --onlyvisible --name '^Zentrel$' 2>/dev/null); do
+    [ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" -gt 1 ] && echo "$window" && return 0
+  done
+  return 1
+}
+for _ in $(seq 100); do report=$(report) && break; sleep 0.2; done
+[ -n "$report" ] || fail "no report"
 import -window "$report" "$work/report.png"
 text=$(convert "$work/report.png" -resize 300% png:- | tesseract - - 2>/dev/null | tr '\n' ' ')
 grep -q "is not a valid floating point value" <<<"$text" || fail "the report reads: $text"
 xdotool windowactivate --sync "$report" key Return
 sleep 1
-xdotool search --onlyvisible --name '^Zentrel$' >/dev/null 2>&1 && fail "the report is still shown"
+report >/dev/null && fail "the report is still shown"
 expect_field Calorie 2268 197 93 40 19 # left as it was
 echo "report: $text"
 
-xdotool mousemove --window "$id" 40 247 click 1 # the link
+xdotool mousemove --window "$id" $((40 + ox)) $((247 + oy)) click 1 # the link
 for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.2; done
 grep -q 'https://zentrel.it' "$work/opened" 2>/dev/null || fail "the link was not handed on"
 echo "link opened: $(cat "$work/opened")"
 close
 
 start it_IT.UTF-8
+client_offset
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab Tab Tab
 xdotool type --delay 50 42,195
 sleep 1
 expect_field Km/h 42,195 35 93 42 19
 echo "Italian locale: 42,195 km in an hour is 42,195 km/h"
-close
+close task-bar
 echo "1 passed, 0 failed"

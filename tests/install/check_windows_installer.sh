@@ -12,6 +12,7 @@ if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
   export ZENTREL_E2E_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
+source "$here/../e2e/wine64.sh"
 setup=$(realpath "$1")
 fail() { echo "FAIL (installer): $*" >&2; exit 1; }
 work=$(mktemp -d)
