@@ -47,6 +47,7 @@ TfmConverti::TfmConverti(QWidget *parent)
     ShowWholeFigureAsToolTip(result);
 
   setFixedSize(size());
+  setAttribute(Qt::WA_QuitOnClose); // which Qt turns off for tool windows
   move(property("framePosition").toPoint());
   FormCreate(); // the creation event
 }

@@ -11,12 +11,11 @@ class QWidget;
 namespace zentrel {
 
 #ifdef _WIN32
-// A caption with a close box only, on a frame that cannot be resized, and no
-// task-bar button of its own: the program's one entry is a window of the
-// application's that owns this one (frame_windows.cpp). Not Qt::Tool: under
-// Wine a tool window's keys lose the keyboard layout.
-inline constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint |
-                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+// A tool window, which on Windows also means no task-bar button of its own:
+// the program's one entry is a window of the application's that owns this
+// one (frame_windows.cpp).
+inline constexpr Qt::WindowFlags kFrame = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowCloseButtonHint |
                                           Qt::MSWindowsFixedSizeDialogHint;
 #else
 // A tool window's look. Qt::Tool is avoided on purpose: many task bars hide

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <windows.h>
@@ -100,6 +101,9 @@ void AllowMinimizeWithoutItsBox(QWidget *window) {
     delete owner;
     DestroyWindow(entry);
   });
+  // Qt shows a tool window without activating it.
+  QMetaObject::invokeMethod(
+      window, [window] { window->activateWindow(); }, Qt::QueuedConnection);
 }
 
 } // namespace zentrel

@@ -89,8 +89,9 @@ expect_frame() { # name value
   grep -qx "$1 $2" "$work/frame" || fail "$1 is not $2: $(cat "$work/frame" | tr '\n' ';')"
 }
 expect_frame client 278x266
-# A close box only, on a frame that cannot be resized...
+# A tool window with a close box only, that cannot be resized...
 for box in minimize-box maximize-box sizing-border; do expect_frame "$box" no; done
+expect_frame tool-window yes
 expect_frame close-box yes
 # ...owned by the program's task-bar entry: captioned with the application's
 # name, of no size, with a minimize box. (Its window menu cannot be read from
