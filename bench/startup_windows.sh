@@ -7,7 +7,7 @@
 # scripts/windows/test.sh, configured again with -DZENTREL_BENCH=ON)
 set -euo pipefail
 bench=$(realpath "$1/bench")
-export WINEPREFIX=${WINEPREFIX:-$(realpath "$1")/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${WINEPREFIX:-$(realpath "$1")/wine}
 here=$(realpath "$(dirname "$0")")
 xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$bench" "$here" <<'INNER'
 set -euo pipefail

@@ -51,7 +51,7 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentrel-qt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $qt_version for Windows into $prefix (about 13 minutes on two cores)" >&2
+echo "Building Qt $qt_version for Windows into $prefix (about half an hour on two cores)" >&2
 (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 mkdir -p "$work/build"

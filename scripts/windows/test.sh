@@ -19,7 +19,7 @@ echo "$qt"
 echo "$libs"
 
 build=$PWD/build/windows
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$build/wine
 source tests/e2e/wine64.sh
 # One Wine server for the whole run: the tests start and end many Wine
 # processes, and one that starts while the last server is exiting fails.

@@ -26,7 +26,7 @@ probe_exe=$(realpath "$2")
 fail() { echo "FAIL (windows): $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEPREFIX=${WINEPREFIX:-$work/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${WINEPREFIX:-$work/wine}
 wineboot --init >/dev/null 2>&1
 
 # The desktop's browser, as Wine's shell finds it: a stand-in that notes

@@ -4,5 +4,7 @@
 # every kernel runs 32-bit programs. zentrel.exe, its tests and its
 # installer are all 64-bit.
 export WINELOADER=/usr/lib/wine/wine64
+# Quiet, and without the Mono and Gecko installers a new prefix would offer.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine() { "$WINELOADER" "$@"; }
 wineboot() { "$WINELOADER" wineboot "$@"; }

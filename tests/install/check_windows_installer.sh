@@ -17,7 +17,7 @@ setup=$(realpath "$1")
 fail() { echo "FAIL (installer): $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$work/wine
 wineboot --init >/dev/null 2>&1
 c=$WINEPREFIX/drive_c
 folder="$c/Program Files/Zentrel"
