@@ -1,12 +1,7 @@
 #include "figures/number_text.h"
 
 namespace zentrel {
-namespace {
-char gDecimalMark = '.';
-}
-
-char DecimalMark() { return gDecimalMark; }
-void SetDecimalMark(char mark) { gDecimalMark = mark; }
+void SetDecimalMark(char mark) { detail::gDecimalMark = mark; }
 
 char DecimalMarkFromSeparator(std::string_view separator) {
   return separator.size() == 1 ? separator.front() : '.';

@@ -17,8 +17,12 @@ namespace zentrel {
 // arithmetic fault calls it again before it is raised.
 void LoadFloatEnvironment();
 
-// The one process-wide decimal separator both conversions read.
-char DecimalMark();
+// The one process-wide decimal separator both conversions read; inline, as
+// every conversion reads it.
+namespace detail {
+inline char gDecimalMark = '.';
+}
+inline char DecimalMark() { return detail::gDecimalMark; }
 void SetDecimalMark(char mark);
 
 // The mark a locale's separator gives: its only byte, or '.' when the
