@@ -2,7 +2,8 @@
 # Builds and tests Zentrel in a clean chroot of another Debian release, as a
 # user of that release would: the Debian package with its tests
 # (scripts/build-deb.sh), and, with --cross ARCH, the figures' tests
-# cross-built for ARCH under qemu (scripts/test-cross.sh). The chroot is made
+# cross-built for ARCH under qemu (scripts/test-cross.sh). The package lands
+# in build/RELEASE beside its source package. The chroot is made
 # once with debootstrap and kept in a cache folder outside the clone.
 #   bash scripts/build-in-chroot.sh trixie
 #   bash scripts/build-in-chroot.sh trixie --cross riscv64
@@ -57,8 +58,8 @@ if [ -n "$cross" ]; then
 else
   stage "the Debian package, in $release"
   in_chroot bash "$src/scripts/build-deb.sh"
-  mkdir -p "build/$release"
-  cp "$root$src"/build/deb-*/zentrel_*.deb "build/$release/"
+  rm -rf "build/$release" && mkdir -p "build/$release"
+  cp "$root$src"/build/deb-*/zentrel_* "build/$release/" # the source package too, for lintian
   ls "build/$release"/zentrel_*.deb
 fi
 stage "done"
