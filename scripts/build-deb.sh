@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 arch=${1:-$(dpkg --print-architecture)}
 native=$([ "$arch" = "$(dpkg --print-architecture)" ] && echo true || echo false)
 source scripts/packages.sh
-bash scripts/install-deps.sh "${deb_build_packages[@]}" >&2
+bash scripts/install-deps.sh --no-install-recommends "${deb_build_packages[@]}" >&2
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build/deb-$arch
 tree=$out/zentrel-$version
@@ -28,7 +28,7 @@ as_root=()
 if $native; then
   if ! (cd "$tree" && dpkg-checkbuilddeps 2>/dev/null); then
     "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get build-dep -y -qq "$tree" >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get build-dep -y -qq --no-install-recommends "$tree" >/dev/null
   fi
   (cd "$out" && dpkg-source -b "zentrel-$version" >&2)
   [ "${ZENTREL_DEB_SOURCE_ONLY:-}" = 1 ] && { ls "$out/zentrel_$version.dsc"; exit 0; }

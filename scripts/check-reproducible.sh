@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${deb_build_packages[@]}" reprotest faketime diffoscope-minimal
+# locales-all gives the locale variation real locales to switch to.
+bash scripts/install-deps.sh --no-install-recommends "${deb_build_packages[@]}" \
+  reprotest faketime locales-all diffoscope-minimal
 dsc=$(ZENTREL_DEB_SOURCE_ONLY=1 bash scripts/build-deb.sh)
 store=$PWD/build/reprotest
 rm -rf "$store"

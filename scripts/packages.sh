@@ -23,8 +23,9 @@ cross_program_packages() { echo "qt6-base-dev:$1 qt6-qpa-plugins:$1 libgl-dev:$1
 bench_packages=(libbenchmark-dev hyperfine time)
 # Windows: the MinGW-w64 cross compiler, Qt's source, Wine to run the result.
 windows_build_packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build qt6-base-dev perl python3)
-# Building the Debian package (its own build dependencies come from debian/control).
-deb_build_packages=(dpkg-dev debhelper devscripts lintian git)
+# Building the Debian package (its own build dependencies come from
+# debian/control; lintian is installed where the package is linted).
+deb_build_packages=(dpkg-dev debhelper)
 # A clean chroot of another Debian release to build in.
 chroot_packages=(debootstrap)
 # Windows: running and checking the result under Wine.

@@ -8,7 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${windows_build_packages[@]}" googletest m4 autoconf automake libtool >&2
+# libgmp-dev and libmpfr-dev name the versions built (and so the cache key)
+# before the Linux tests would have installed them.
+bash scripts/install-deps.sh "${windows_build_packages[@]}" googletest libgmp-dev libmpfr-dev \
+  m4 autoconf automake libtool >&2
 [ "${1:-}" = --prepare ] && exit 0
 version() { dpkg-query -W -f '${source:Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null ||
   dpkg-query -W -f '${source:Version}' "$1"; }
