@@ -27,6 +27,15 @@ namespace {
 using zentrel::Extended;
 using zentrel::test::ToX87;
 
+// Keeps a result without timing a trip through memory: handed whole to
+// DoNotOptimize, an Extended is stored in two halves and reloaded as one,
+// a reload that waits on both stores.
+void Keep(Extended value) {
+  const zentrel::ExtendedBits bits = value.ToBits();
+  benchmark::DoNotOptimize(bits.signAndExponent);
+  benchmark::DoNotOptimize(bits.significand);
+}
+
 // What runners type: distances, times, weights, and the speeds shown back.
 const std::vector<std::string> kFieldTexts = {"10",
                                               "42.195",
@@ -139,7 +148,7 @@ const std::vector<Extended> &Figures(Corpus corpus) {
 template <Corpus kCorpus> void BM_TextToNumber(benchmark::State &state) {
   const auto &texts = Texts(kCorpus);
   for (auto _ : state)
-    for (const auto &t : texts) benchmark::DoNotOptimize(zentrel::TextToNumber(t));
+    for (const auto &t : texts) Keep(zentrel::TextToNumber(t));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
 
@@ -195,7 +204,7 @@ template <zentrel::test::Operation kOperation, typename Number> Number Apply(Num
 template <zentrel::test::Operation kOperation> void BM_Extended(benchmark::State &state) {
   const auto pairs = Operands<kOperation>();
   for (auto _ : state)
-    for (const auto &[a, b] : pairs) benchmark::DoNotOptimize(Apply<kOperation>(a, b));
+    for (const auto &[a, b] : pairs) Keep(Apply<kOperation>(a, b));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(pairs.size()));
 }
 
@@ -211,7 +220,7 @@ template <zentrel::test::Operation kOperation> void BM_x87(benchmark::State &sta
 void BM_ExtendedFieldDivide(benchmark::State &state) {
   const auto values = FiguresToFormat();
   for (auto _ : state)
-    for (Extended v : values) benchmark::DoNotOptimize(v / 3300);
+    for (Extended v : values) Keep(v / 3300);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 void BM_x87FieldDivide(benchmark::State &state) {

@@ -56,7 +56,9 @@ public:
     if (exponent != 0 && !leadingBit) return DefaultNaN();
     return FromBitsUnchecked(bits);
   }
-  constexpr ExtendedBits ToBits() const { return {signAndExponent_, significand_}; }
+  constexpr ExtendedBits ToBits() const {
+    return {static_cast<std::uint16_t>(signAndExponent_), significand_};
+  }
 
   static constexpr Extended Infinity() {
     return Hex(1ull << 63, kMaxBiasedExponent - kExponentBias - 63);
@@ -93,7 +95,10 @@ private:
     return Hex(magnitude << shift, -shift);
   }
 
-  std::uint16_t signAndExponent_ = 0;
+  // Held in a full word, upper bits zero: a 16-bit field leaves padding that
+  // the compiler fills through memory when an Extended is returned in
+  // registers, and the reload then waits for the narrow store.
+  std::uint64_t signAndExponent_ = 0;
   std::uint64_t significand_ = 0;
 };
 
