@@ -27,13 +27,25 @@ namespace {
 using zentrel::Extended;
 using zentrel::test::ToX87;
 
-// Keeps a result without timing a trip through memory: handed whole to
-// DoNotOptimize, an Extended is stored in two halves and reloaded as one,
-// a reload that waits on both stores.
+// Keep a result word by word, without timing a trip through memory: handed
+// whole to DoNotOptimize, a two-word result is stored in halves and reloaded
+// as one, a reload that waits on both stores.
 void Keep(Extended value) {
   const zentrel::ExtendedBits bits = value.ToBits();
   benchmark::DoNotOptimize(bits.signAndExponent);
   benchmark::DoNotOptimize(bits.significand);
+}
+void Keep(zentrel::wide::U128 value) {
+  benchmark::DoNotOptimize(value.high);
+  benchmark::DoNotOptimize(value.low);
+}
+void Keep(zentrel::wide::U192 value) {
+  Keep(value.top);
+  benchmark::DoNotOptimize(value.low);
+}
+void Keep(zentrel::wide::Division value) {
+  benchmark::DoNotOptimize(value.quotient);
+  benchmark::DoNotOptimize(value.remainder);
 }
 
 // What runners type: distances, times, weights, and the speeds shown back.
@@ -251,28 +263,28 @@ template <class Form> void BM_WideMultiply(benchmark::State &state) {
   static const WideOperands operands;
   for (auto _ : state)
     for (std::size_t i = 0; i < operands.words.size(); ++i)
-      benchmark::DoNotOptimize(Form::Multiply(operands.words[i], operands.pairs[i].low));
+      Keep(Form::Multiply(operands.words[i], operands.pairs[i].low));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
 }
 template <class Form> void BM_WideMultiply192(benchmark::State &state) {
   static const WideOperands operands;
   for (auto _ : state)
     for (std::size_t i = 0; i < operands.words.size(); ++i)
-      benchmark::DoNotOptimize(Form::Multiply(operands.words[i], operands.pairs[i]));
+      Keep(Form::Multiply(operands.words[i], operands.pairs[i]));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
 }
 template <class Form> void BM_WideShiftRightSticky(benchmark::State &state) {
   static const WideOperands operands;
   for (auto _ : state)
     for (std::size_t i = 0; i < operands.words.size(); ++i)
-      benchmark::DoNotOptimize(Form::ShiftRightSticky(operands.pairs[i], operands.shifts[i]));
+      Keep(Form::ShiftRightSticky(operands.pairs[i], operands.shifts[i]));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
 }
 template <class Form> void BM_WideAdd(benchmark::State &state) {
   static const WideOperands operands;
   for (auto _ : state)
     for (std::size_t i = 1; i < operands.words.size(); ++i)
-      benchmark::DoNotOptimize(Form::Add(operands.pairs[i - 1], operands.pairs[i]));
+      Keep(Form::Add(operands.pairs[i - 1], operands.pairs[i]));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size() - 1));
 }
 template <class Form> void BM_WideDivide(benchmark::State &state) {
@@ -280,8 +292,7 @@ template <class Form> void BM_WideDivide(benchmark::State &state) {
   for (auto _ : state)
     for (std::size_t i = 0; i < operands.words.size(); ++i) {
       const std::uint64_t divisor = operands.words[i];
-      benchmark::DoNotOptimize(
-          Form::Divide(operands.pairs[i].high % divisor, operands.pairs[i].low, divisor));
+      Keep(Form::Divide(operands.pairs[i].high % divisor, operands.pairs[i].low, divisor));
     }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
 }
