@@ -4,9 +4,10 @@
 // Each operation is written twice: `portable` uses 64-bit integers only and
 // builds with any C++20 compiler on any processor; `native` uses the
 // compiler's 128-bit integer (and one x86-64 instruction) where there is one.
-// The figures use `native` where it exists, unless ZENTREL_PORTABLE_WIDE
-// forces `portable` everywhere, as CI does to check it against the x87. The
-// tests check both against each other; the benchmark measures both.
+// The figures use the faster of the two where `native` exists, unless
+// ZENTREL_PORTABLE_WIDE forces `portable` everywhere, as CI does to check it
+// against the x87. The tests check both against each other; the benchmark
+// measures both.
 //
 // This is the one place where the processor may show: nothing else in
 // figures/ depends on the word size, the byte order or the instruction set.
@@ -178,10 +179,17 @@ inline std::uint64_t LoadLittleEndian(const char *bytes) {
 }
 
 #if defined(__SIZEOF_INT128__) && !defined(ZENTREL_PORTABLE_WIDE)
-inline constexpr bool kNative = true;
-using namespace native;
+// Each operation in its faster form, as measured on x86-64: the 128-bit
+// integer for the products, the division and the left shift; the halves for
+// the add, the subtract and the sticky shift.
+using native::CountLeadingZeros;
+using native::Divide;
+using native::Multiply;
+using native::ShiftLeft;
+using portable::Add;
+using portable::ShiftRightSticky;
+using portable::Subtract;
 #else
-inline constexpr bool kNative = false;
 using namespace portable;
 #endif
 
