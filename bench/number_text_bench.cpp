@@ -248,13 +248,11 @@ void BM_x87FieldDivide(benchmark::State &state) {
 struct WideOperands {
   std::vector<zentrel::wide::U128> pairs;
   std::vector<std::uint64_t> words;
-  std::vector<int> shifts;
   WideOperands() {
     std::mt19937_64 random(3);
     for (int i = 0; i < 1024; ++i) {
       pairs.push_back({random() >> (random() % 64), random()});
       words.push_back(random() >> (random() % 64) | 1);
-      shifts.push_back(static_cast<int>(random() % 130));
     }
   }
 };
@@ -272,20 +270,6 @@ template <class Form> void BM_WideMultiply192(benchmark::State &state) {
     for (std::size_t i = 0; i < operands.words.size(); ++i)
       Keep(Form::Multiply(operands.words[i], operands.pairs[i]));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
-}
-template <class Form> void BM_WideShiftRightSticky(benchmark::State &state) {
-  static const WideOperands operands;
-  for (auto _ : state)
-    for (std::size_t i = 0; i < operands.words.size(); ++i)
-      Keep(Form::ShiftRightSticky(operands.pairs[i], operands.shifts[i]));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size()));
-}
-template <class Form> void BM_WideAdd(benchmark::State &state) {
-  static const WideOperands operands;
-  for (auto _ : state)
-    for (std::size_t i = 1; i < operands.words.size(); ++i)
-      Keep(Form::Add(operands.pairs[i - 1], operands.pairs[i]));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(operands.words.size() - 1));
 }
 template <class Form> void BM_WideDivide(benchmark::State &state) {
   static const WideOperands operands;
@@ -329,10 +313,6 @@ BENCHMARK(BM_WideMultiply<Portable>)->Name("portable 64x64");
 BENCHMARK(BM_WideMultiply<Native>)->Name("native 64x64");
 BENCHMARK(BM_WideMultiply192<Portable>)->Name("portable 64x128");
 BENCHMARK(BM_WideMultiply192<Native>)->Name("native 64x128");
-BENCHMARK(BM_WideShiftRightSticky<Portable>)->Name("portable shift sticky");
-BENCHMARK(BM_WideShiftRightSticky<Native>)->Name("native shift sticky");
-BENCHMARK(BM_WideAdd<Portable>)->Name("portable add");
-BENCHMARK(BM_WideAdd<Native>)->Name("native add");
 BENCHMARK(BM_WideDivide<Portable>)->Name("portable 128/64");
 BENCHMARK(BM_WideDivide<Native>)->Name("native 128/64");
 BENCHMARK(BM_x87FieldDivide)->Name("x87 divide, field values");

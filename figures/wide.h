@@ -1,13 +1,13 @@
 // Internal: the 128-bit integer operations Extended and the conversions need,
 // one small function each, on a value held as two 64-bit halves.
 //
-// Each operation is written twice: `portable` uses 64-bit integers only and
-// builds with any C++20 compiler on any processor; `native` uses the
-// compiler's 128-bit integer (and one x86-64 instruction) where there is one.
-// The figures use the faster of the two where `native` exists, unless
-// ZENTREL_PORTABLE_WIDE forces `portable` everywhere, as CI does to check it
-// against the x87. The tests check both against each other; the benchmark
-// measures both.
+// `portable` holds every operation on 64-bit integers only, for any C++20
+// compiler on any processor. Where the compiler has a 128-bit integer,
+// `native` writes again on it (and on one x86-64 instruction) the operations
+// that measure faster so, and takes the others from `portable`. The figures
+// use `native` where it exists, unless ZENTREL_PORTABLE_WIDE forces
+// `portable` everywhere, as CI does to check it against the x87. The tests
+// check both against each other; the benchmark measures both.
 //
 // This is the one place where the processor may show: nothing else in
 // figures/ depends on the word size, the byte order or the instruction set.
@@ -125,18 +125,13 @@ constexpr U128 Split(u128 value) {
   return {static_cast<std::uint64_t>(value >> 64), static_cast<std::uint64_t>(value)};
 }
 
-constexpr U128 Add(U128 a, U128 b) { return Split(Join(a) + Join(b)); }
-constexpr U128 Subtract(U128 a, U128 b) { return Split(Join(a) - Join(b)); }
-constexpr U128 ShiftLeft(U128 value, int n) { return Split(Join(value) << n); }
-
-constexpr U128 ShiftRightSticky(U128 value, int n) {
-  if (n == 0) return value;
-  const u128 v = Join(value);
-  if (n >= 128) return {0, v != 0};
-  return Split((v >> n) | ((v << (128 - n)) != 0));
-}
-
+// These measure faster on the halves (on x86-64).
+using portable::Add;
 using portable::CountLeadingZeros;
+using portable::ShiftRightSticky;
+using portable::Subtract;
+
+constexpr U128 ShiftLeft(U128 value, int n) { return Split(Join(value) << n); }
 
 constexpr U128 Multiply(std::uint64_t a, std::uint64_t b) {
   return Split(static_cast<u128>(a) * b);
@@ -179,16 +174,7 @@ inline std::uint64_t LoadLittleEndian(const char *bytes) {
 }
 
 #if defined(__SIZEOF_INT128__) && !defined(ZENTREL_PORTABLE_WIDE)
-// Each operation in its faster form, as measured on x86-64: the 128-bit
-// integer for the products, the division and the left shift; the halves for
-// the add, the subtract and the sticky shift.
-using native::CountLeadingZeros;
-using native::Divide;
-using native::Multiply;
-using native::ShiftLeft;
-using portable::Add;
-using portable::ShiftRightSticky;
-using portable::Subtract;
+using namespace native;
 #else
 using namespace portable;
 #endif
