@@ -1,12 +1,15 @@
 // Our conversions against glibc's on realistic field texts and figures, each
-// Extended operation against the x87's own, and one whole speed chain.
-// Prints how many times faster ours is. Runs on x86-64, where the x87 is.
+// Extended operation against the x87's own, the wide primitives portable
+// against native, and one whole speed chain. Prints how many times faster
+// ours is, for each pair that ran. Builds on every processor: what needs the
+// x87 (its operations, glibc's printf of its type) runs only where there is
+// one, and the native primitives where the compiler has a 128-bit integer.
 #include "figures/number_text.h"
 #include "figures/wide.h"
 #include "figures/workout.h"
-#include "tests/extended_operands.h"
-#include "tests/wide_forms.h"
-#include "tests/x87.h"
+#include "testing/extended_operands.h"
+#include "testing/wide_forms.h"
+#include "testing/x87.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +21,21 @@
 #include <string>
 #include <vector>
 
-#ifndef ZENTREL_HAVE_X87
-#error "the benchmark compares against the x87, which this processor does not have"
+// A baseline that only some processors have; nullptr elsewhere.
+#ifdef ZENTREL_HAVE_X87
+#define ZENTREL_ON_X87(baseline) baseline
+#else
+#define ZENTREL_ON_X87(baseline) nullptr
+#endif
+#ifdef __SIZEOF_INT128__
+#define ZENTREL_WITH_INT128(baseline) baseline
+#else
+#define ZENTREL_WITH_INT128(baseline) nullptr
 #endif
 
 namespace {
 
 using zentrel::Extended;
-using zentrel::test::ToX87;
 
 // Keep a result word by word, without timing a trip through memory: handed
 // whole to DoNotOptimize, a two-word result is stored in halves and reloaded
@@ -178,6 +188,9 @@ template <Corpus kCorpus> void BM_NumberToText(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
+#ifdef ZENTREL_HAVE_X87
+using zentrel::test::ToX87;
+
 template <Corpus kCorpus> void BM_snprintf(benchmark::State &state) {
   const auto &values = Figures(kCorpus);
   char buffer[64];
@@ -188,6 +201,7 @@ template <Corpus kCorpus> void BM_snprintf(benchmark::State &state) {
     }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
+#endif
 
 // Operands of every class, as the differential tests draw them.
 template <zentrel::test::Operation kOperation>
@@ -220,6 +234,7 @@ template <zentrel::test::Operation kOperation> void BM_Extended(benchmark::State
   state.SetItemsProcessed(state.iterations() * static_cast<long>(pairs.size()));
 }
 
+#ifdef ZENTREL_HAVE_X87
 template <zentrel::test::Operation kOperation> void BM_x87(benchmark::State &state) {
   std::vector<std::pair<long double, long double>> pairs;
   for (const auto &[a, b] : Operands<kOperation>()) pairs.emplace_back(ToX87(a), ToX87(b));
@@ -227,6 +242,7 @@ template <zentrel::test::Operation kOperation> void BM_x87(benchmark::State &sta
     for (const auto &[a, b] : pairs) benchmark::DoNotOptimize(Apply<kOperation>(a, b));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(pairs.size()));
 }
+#endif
 
 // The same as a runner meets them: finite, ordinary operands.
 void BM_ExtendedFieldDivide(benchmark::State &state) {
@@ -235,6 +251,7 @@ void BM_ExtendedFieldDivide(benchmark::State &state) {
     for (Extended v : values) Keep(v / 3300);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
+#ifdef ZENTREL_HAVE_X87
 void BM_x87FieldDivide(benchmark::State &state) {
   std::vector<long double> values;
   for (Extended v : FiguresToFormat()) values.push_back(ToX87(v));
@@ -242,6 +259,7 @@ void BM_x87FieldDivide(benchmark::State &state) {
     for (long double v : values) benchmark::DoNotOptimize(v / 3300);
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
+#endif
 
 // The wide primitives, portable against the compiler's 128-bit integer, on
 // operands of every width.
@@ -286,36 +304,55 @@ void BM_SpeedChain(benchmark::State &state) {
     benchmark::DoNotOptimize(zentrel::CalcMtsec(zentrel::CalcKmh("42.195", "3", "30", "0")));
 }
 
-BENCHMARK(BM_TextToNumber<Corpus::kFixed>)->Name("TextToNumber");
-BENCHMARK(BM_strtold<Corpus::kFixed>)->Name("strtold");
-BENCHMARK(BM_NumberToText<Corpus::kFixed>)->Name("NumberToText");
-BENCHMARK(BM_snprintf<Corpus::kFixed>)->Name("snprintf");
-BENCHMARK(BM_TextToNumber<Corpus::kDrawn>)->Name("TextToNumber, drawn");
-BENCHMARK(BM_strtold<Corpus::kDrawn>)->Name("strtold, drawn");
-BENCHMARK(BM_NumberToText<Corpus::kDrawn>)->Name("NumberToText, drawn");
-BENCHMARK(BM_snprintf<Corpus::kDrawn>)->Name("snprintf, drawn");
-BENCHMARK(BM_SpeedChain);
-using enum zentrel::test::Operation;
-BENCHMARK(BM_Extended<kAdd>)->Name("Extended add");
-BENCHMARK(BM_x87<kAdd>)->Name("x87 add");
-BENCHMARK(BM_Extended<kSubtract>)->Name("Extended subtract");
-BENCHMARK(BM_x87<kSubtract>)->Name("x87 subtract");
-BENCHMARK(BM_Extended<kMultiply>)->Name("Extended multiply");
-BENCHMARK(BM_x87<kMultiply>)->Name("x87 multiply");
-BENCHMARK(BM_Extended<kDivide>)->Name("Extended divide");
-BENCHMARK(BM_x87<kDivide>)->Name("x87 divide");
-BENCHMARK(BM_Extended<kCompare>)->Name("Extended compare");
-BENCHMARK(BM_x87<kCompare>)->Name("x87 compare");
-BENCHMARK(BM_ExtendedFieldDivide)->Name("Extended divide, field values");
-using zentrel::wide::test::Native;
-using zentrel::wide::test::Portable;
-BENCHMARK(BM_WideMultiply<Portable>)->Name("portable 64x64");
-BENCHMARK(BM_WideMultiply<Native>)->Name("native 64x64");
-BENCHMARK(BM_WideMultiply192<Portable>)->Name("portable 64x128");
-BENCHMARK(BM_WideMultiply192<Native>)->Name("native 64x128");
-BENCHMARK(BM_WideDivide<Portable>)->Name("portable 128/64");
-BENCHMARK(BM_WideDivide<Native>)->Name("native 128/64");
-BENCHMARK(BM_x87FieldDivide)->Name("x87 divide, field values");
+using Benchmark = void (*)(benchmark::State &);
+
+// Each of ours and, where this processor has it, what it is measured
+// against: the ratio of their medians is printed at the end.
+struct Comparison {
+  std::string ours, baseline, goal;
+};
+std::vector<Comparison> comparisons;
+
+void Measure(const std::string &name, Benchmark run, const std::string &baselineName = "",
+             Benchmark baseline = nullptr, const std::string &goal = "") {
+  benchmark::RegisterBenchmark(name.c_str(), run);
+  if (baseline == nullptr) return;
+  benchmark::RegisterBenchmark(baselineName.c_str(), baseline);
+  comparisons.push_back({name, baselineName, goal});
+}
+
+void RegisterBenchmarks() {
+  using enum Corpus;
+  const std::string goal = " (goal: 5x)";
+  Measure("TextToNumber", BM_TextToNumber<kFixed>, "strtold", BM_strtold<kFixed>, goal);
+  Measure("TextToNumber, drawn", BM_TextToNumber<kDrawn>, "strtold, drawn", BM_strtold<kDrawn>,
+          goal);
+  Measure("NumberToText", BM_NumberToText<kFixed>, "snprintf", ZENTREL_ON_X87(BM_snprintf<kFixed>),
+          goal);
+  Measure("NumberToText, drawn", BM_NumberToText<kDrawn>, "snprintf, drawn",
+          ZENTREL_ON_X87(BM_snprintf<kDrawn>), goal);
+  Measure("speed chain", BM_SpeedChain);
+
+  using enum zentrel::test::Operation;
+  Measure("Extended add", BM_Extended<kAdd>, "x87 add", ZENTREL_ON_X87(BM_x87<kAdd>));
+  Measure("Extended subtract", BM_Extended<kSubtract>, "x87 subtract",
+          ZENTREL_ON_X87(BM_x87<kSubtract>));
+  Measure("Extended multiply", BM_Extended<kMultiply>, "x87 multiply",
+          ZENTREL_ON_X87(BM_x87<kMultiply>));
+  Measure("Extended divide", BM_Extended<kDivide>, "x87 divide", ZENTREL_ON_X87(BM_x87<kDivide>));
+  Measure("Extended compare", BM_Extended<kCompare>, "x87 compare",
+          ZENTREL_ON_X87(BM_x87<kCompare>));
+  Measure("Extended divide, field values", BM_ExtendedFieldDivide, "x87 divide, field values",
+          ZENTREL_ON_X87(BM_x87FieldDivide));
+
+  using zentrel::wide::test::Portable;
+  Measure("portable 64x64", BM_WideMultiply<Portable>, "native 64x64",
+          ZENTREL_WITH_INT128(BM_WideMultiply<zentrel::wide::test::Native>));
+  Measure("portable 64x128", BM_WideMultiply192<Portable>, "native 64x128",
+          ZENTREL_WITH_INT128(BM_WideMultiply192<zentrel::wide::test::Native>));
+  Measure("portable 128/64", BM_WideDivide<Portable>, "native 128/64",
+          ZENTREL_WITH_INT128(BM_WideDivide<zentrel::wide::test::Native>));
+}
 
 // Keeps each benchmark's median time per item so the ratios can be printed at
 // the end.
@@ -327,12 +364,14 @@ public:
         nanoseconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  void PrintRatio(const char *what, const std::string &ours, const std::string &theirs,
-                  const char *goal) const {
-    const auto a = nanoseconds_.find(ours), b = nanoseconds_.find(theirs);
-    if (a != nanoseconds_.end() && b != nanoseconds_.end())
-      std::printf("%s is %.2fx as fast as %s%s\n", what, b->second / a->second, theirs.c_str(),
-                  goal);
+  // Only pairs that both ran: a filter on the command line may leave some out.
+  void PrintRatios() const {
+    for (const Comparison &c : comparisons) {
+      const auto a = nanoseconds_.find(c.ours), b = nanoseconds_.find(c.baseline);
+      if (a != nanoseconds_.end() && b != nanoseconds_.end())
+        std::printf("%s is %.2fx as fast as %s%s\n", c.ours.c_str(), b->second / a->second,
+                    c.baseline.c_str(), c.goal.c_str());
+    }
   }
 
 private:
@@ -354,24 +393,10 @@ int main(int argc, char **argv) {
   args.insert(args.end(), argv + 1, argv + argc);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
+  RegisterBenchmarks();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  for (const char *corpus : {"", ", drawn"}) {
-    reporter.PrintRatio(("TextToNumber" + std::string(corpus)).c_str(),
-                        "TextToNumber" + std::string(corpus), "strtold" + std::string(corpus),
-                        " (goal: 5x)");
-    reporter.PrintRatio(("NumberToText" + std::string(corpus)).c_str(),
-                        "NumberToText" + std::string(corpus), "snprintf" + std::string(corpus),
-                        " (goal: 5x)");
-  }
-  for (const char *operation :
-       {"add", "subtract", "multiply", "divide", "compare", "divide, field values"})
-    reporter.PrintRatio((std::string("Extended ") + operation).c_str(),
-                        std::string("Extended ") + operation, std::string("x87 ") + operation, "");
-  for (const char *primitive : {"64x64", "64x128", "shift sticky", "add", "128/64"})
-    reporter.PrintRatio((std::string("portable ") + primitive).c_str(),
-                        std::string("portable ") + primitive, std::string("native ") + primitive,
-                        "");
+  reporter.PrintRatios();
   benchmark::Shutdown();
 }

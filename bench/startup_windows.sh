@@ -6,23 +6,22 @@
 # Usage: bench/startup_windows.sh BUILD_DIR (the Windows build of
 # scripts/windows/test.sh, configured again with -DZENTREL_BENCH=ON)
 set -euo pipefail
+source "$(dirname "$0")/../scripts/display.sh"
+on_virtual_display "$@"
+source "$top/scripts/windows/wine.sh"
 bench=$(realpath "$1/bench")
 export WINEPREFIX=${WINEPREFIX:-$(realpath "$1")/wine}
-here=$(realpath "$(dirname "$0")")
-xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$bench" "$here" <<'INNER'
-set -euo pipefail
-bench=$1
-source "$2/../tests/e2e/wine64.sh"
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
 wineserver -p
 wineboot --init >/dev/null 2>&1
-hyperfine --warmup 3 --runs 30 --export-json /tmp/zentrel-startup-windows.json \
+hyperfine --warmup 3 --runs 30 --export-json "$results" \
   "$WINELOADER $bench/empty_window_first_frame.exe" "$WINELOADER $bench/zentrel_first_frame.exe" >/dev/null
 wineserver -k
-/usr/bin/python3 - <<'PY'
-import json
-runs = {r["command"].rsplit("/", 1)[1]: r for r in json.load(open("/tmp/zentrel-startup-windows.json"))["results"]}
+/usr/bin/python3 - "$results" <<'PY'
+import json, sys
+runs = {r["command"].rsplit("/", 1)[1]: r for r in json.load(open(sys.argv[1]))["results"]}
 floor, ours = runs["empty_window_first_frame.exe"], runs["zentrel_first_frame.exe"]
 print(f"first frame under Wine: empty Qt window {floor['median']*1000:.0f} ms, "
       f"Zentrel {ours['median']*1000:.0f} ms (median), ratio {ours['median']/floor['median']:.2f}")
 PY
-INNER

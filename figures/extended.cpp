@@ -1,5 +1,6 @@
 #include "figures/extended.h"
 
+#include "figures/round_and_pack.h"
 #include "figures/wide.h"
 
 #include <utility>
@@ -7,6 +8,9 @@
 namespace zentrel {
 namespace {
 
+using detail::Infinity;
+using detail::RoundAndPack;
+using detail::Zero;
 using wide::U128;
 
 constexpr std::uint64_t kLeadingBit = 1ull << 63;
@@ -29,41 +33,6 @@ Unpacked Unpack(Extended value) {
     exponent = 1 - shift;
   }
   return {value.SignBit(), exponent - Extended::kExponentBias, significand};
-}
-
-// A denormal rounded up into bit 63 is the smallest normal: FromBits reads
-// that pattern so.
-Extended Make(bool negative, int biasedExponent, std::uint64_t significand) {
-  return Extended::FromBits(
-      {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent), significand});
-}
-
-Extended Zero(bool negative) { return negative ? -Extended() : Extended(); }
-Extended Infinity(bool negative) { return negative ? -Extended::Infinity() : Extended::Infinity(); }
-
-// (high + low / 2^64) × 2^(exponent - 63), high's bit 63 set, rounded once
-// to the format: to nearest, ties to even, below the smallest normal to the
-// denormal grid, past the largest finite to infinity. Any bit of the exact
-// value below low must already be ORed into low's bit 0.
-Extended RoundAndPack(bool negative, int exponent, std::uint64_t high, std::uint64_t low) {
-  int biased = exponent + Extended::kExponentBias;
-  if (biased >= Extended::kMaxBiasedExponent) return Infinity(negative);
-  if (biased <= 0) { // onto the denormal grid
-    const U128 shifted = wide::ShiftRightSticky({high, low}, 1 - biased);
-    high = shifted.high;
-    low = shifted.low;
-    biased = 0;
-  }
-  const bool roundBit = (low >> 63) != 0;
-  const bool sticky = (low << 1) != 0;
-  if (roundBit && (sticky || (high & 1) != 0)) {
-    if (++high == 0) { // carried out of the significand
-      high = kLeadingBit;
-      if (++biased == Extended::kMaxBiasedExponent) return Infinity(negative);
-    }
-  }
-  if (high == 0) return Zero(negative);
-  return Make(negative, biased, high);
 }
 
 // The NaN an operation with a NaN operand gives, as the x87 chooses it: a

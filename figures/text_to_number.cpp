@@ -1,5 +1,6 @@
 #include "figures/extended_math.h"
 #include "figures/faults.h"
+#include "figures/round_and_pack.h"
 #include "figures/wide.h"
 
 #include <bit>
@@ -94,8 +95,9 @@ constexpr Reciprocal kTenths[20] = {
 // division by the exact power, done as a multiplication by its reciprocal.
 // The product falls short of the exact quotient by less than two units of
 // the bit below the rounding bit, so it rounds the same way unless it lies
-// just below the halfway point; then the division itself decides. (An exact
-// tie cannot happen: a quotient with a finite binary form fits in 64 bits.)
+// just below the halfway point; then the division itself decides. An exact
+// tie cannot happen (a quotient with a finite binary form fits in 64 bits),
+// so what lies below the rounding bit only counts as inexact: a sticky 1.
 Extended QuotientByPowerOfTen(std::uint64_t digits, std::size_t f) {
   const int lead = std::countl_zero(digits);
   const std::uint64_t n = digits << lead;
@@ -114,11 +116,7 @@ Extended QuotientByPowerOfTen(std::uint64_t digits, std::size_t f) {
   constexpr std::uint64_t kHalf = 1ull << 63;
   if (rest < kHalf && rest >= kHalf - 4) [[unlikely]]
     return Extended(digits) / detail::powers::kUnits[f];
-  if (rest >= kHalf && ++significand == 0) { // rounded up past 64 bits
-    significand = kHalf;
-    ++exponent;
-  }
-  return Extended::Hex(significand, exponent - 63);
+  return detail::RoundAndPack(false, exponent, significand, rest | 1);
 }
 
 // What a field holds nearly always: up to 19 digits with at most one mark,

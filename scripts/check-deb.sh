@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
-# Installs a .deb on this machine with apt-get, checks that the program is on
-# the PATH, in the menu and hardened, and runs, then purges it and checks
-# that nothing is left. Changes the system: meant for CI.
-# Usage: scripts/check-deb.sh path/to/zentrel_VERSION_ARCH.deb
+# The Debian 12 package as a user gets it: built in a clean Debian 12
+# chroot (scripts/build-in-chroot.sh; its tests are left out, as
+# scripts/test.sh runs them on this same release), lintian on it, pedantic
+# and with info tags, where any tag at all fails; then installed here with
+# apt-get, found on the PATH, in the menu and hardened, run, purged, and
+# nothing left behind. Changes the system: meant for CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+source scripts/lib.sh
+DEB_BUILD_OPTIONS=nocheck bash scripts/build-in-chroot.sh bookworm
+deb=$(ls build/bookworm/zentrel_*_amd64.deb)
+dsc=$(ls build/bookworm/zentrel_*.dsc)
 
+bash scripts/install-deps.sh lintian
+status=0
+report=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" "$dsc" 2>&1) ||
+  status=$?
+# Its one remark on CI's root user is no tag.
+grep -v 'running with root privileges is not recommended' <<<"$report" || true
+[ $status -eq 0 ] || fail "lintian"
+echo "lintian: nothing to report on $(basename "$deb") and $(basename "$dsc")"
+
+apt_get() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq "$@" >/dev/null; }
 # A run that stopped half-way may have left the package behind.
-if dpkg-query -W zentrel >/dev/null 2>&1; then
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq zentrel >/dev/null
-fi
+if dpkg-query -W zentrel >/dev/null 2>&1; then apt_get purge zentrel; fi
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "$deb" >/dev/null
-
+apt_get install --no-install-recommends "$PWD/$deb"
 files=$(dpkg-query -L zentrel | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 [ "$(command -v zentrel)" = /usr/bin/zentrel ] || fail "zentrel is not on the PATH"
 [ -f /usr/share/applications/it.zentrel.Zentrel.desktop ] || fail "no menu entry"
 bash tests/install/check_hardening.sh /usr/bin/zentrel || fail "the installed program's hardening"
 man -w zentrel >/dev/null || fail "no manual page"
 bash tests/e2e/window_e2e.sh zentrel >/dev/null || fail "the installed program"
-
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq zentrel >/dev/null
+apt_get purge zentrel
 for f in $files; do [ ! -e "$f" ] || fail "left behind: $f"; done
 dpkg-query -W zentrel >/dev/null 2>&1 && fail "still registered with dpkg"
 echo "package installed, ran and was removed cleanly"

@@ -9,9 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 # locales-all gives the locale variation real locales to switch to.
-bash scripts/install-deps.sh --no-install-recommends "${deb_build_packages[@]}" \
-  reprotest faketime locales-all diffoscope-minimal
-dsc=$(ZENTREL_DEB_SOURCE_ONLY=1 bash scripts/build-deb.sh)
+bash scripts/install-deps.sh "${reproducible_packages[@]}"
+dsc=$(DEB_BUILD_OPTIONS=nocheck ZENTREL_DEB_SOURCE_ONLY=1 bash scripts/build-deb.sh)
 store=$PWD/build/reprotest
 rm -rf "$store"
 reprotest --verbosity=1 --store-dir="$store" \

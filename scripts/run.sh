@@ -2,8 +2,8 @@
 # Installs what is needed, builds Zentrel and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-bash scripts/install-deps.sh "${build_packages[@]}" xvfb xauth
+bash scripts/install-deps.sh --build-deps nocheck
+bash scripts/install-deps.sh xvfb xauth
 source scripts/hardening.sh
 zentrel_hardening_flags
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -4,21 +4,24 @@
 # virtual display. Usage: scripts/screenshot.sh [path/to/zentrel]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh xvfb xauth xdotool imagemagick python3-xlib
+source scripts/display.sh
+on_virtual_display "$@"
 program=${1:-build/run/window/zentrel}
-bash scripts/install-deps.sh xvfb xauth xdotool imagemagick
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  "$0" & pid=$!
-  id=$(timeout 20 xdotool search --sync --name "^Zentrel v1\.0$" | head -1)
-  xdotool windowfocus --sync "$id"; sleep 0.3
-  xdotool type --delay 30 1; xdotool key --delay 30 Tab
-  xdotool type --delay 30 12; xdotool key --delay 30 Tab Tab
-  xdotool type --delay 30 10.5; xdotool key Tab; xdotool type --delay 30 70
-  xdotool mousemove --window "$id" 140 230
-  sleep 0.5
-  import -window "$id" docs/screenshot.png
-  xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
-  sleep 1.5
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  import -window root -crop "278x266+$X+$Y" +repage docs/screenshot-tooltip.png
-  kill $pid' "$program"
+"$program" & pid=$!
+id=$(find_window 20) || fail "no window"
+xdotool windowfocus --sync "$id"
+sleep 0.3
+xdotool type --delay 30 1; xdotool key --delay 30 Tab
+xdotool type --delay 30 12; xdotool key --delay 30 Tab Tab
+xdotool type --delay 30 10.5; xdotool key Tab; xdotool type --delay 30 70
+xdotool mousemove --window "$id" 140 230
+sleep 0.5
+import -window "$id" docs/screenshot.png
+xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$id")"
+import -window root -crop "278x266+$X+$Y" +repage docs/screenshot-tooltip.png
+close_window "$id"
+expect_clean_exit "$pid"
 echo "wrote docs/screenshot.png and docs/screenshot-tooltip.png"

@@ -12,16 +12,20 @@ cd "$(dirname "$0")/.."
 arch=${1:?"usage: $0 DEBIAN-ARCHITECTURE [--program]"}
 program=false
 [ "${2:-}" = --program ] && program=true
+source scripts/lib.sh
 source scripts/packages.sh
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
   "${as_root[@]}" dpkg --add-architecture "$arch"
   "${as_root[@]}" apt-get update -qq
 fi
-packages=("${build_packages[@]}" $(cross_packages "$arch"))
-$program && packages+=("${test_packages[@]}" $(cross_program_packages "$arch"))
-bash scripts/install-deps.sh "${packages[@]}"
+# The program needs the host's Qt (moc, uic) and the display checks' tools
+# too; the figures alone need only the cross compiler.
+if $program; then
+  bash scripts/install-deps.sh --build-deps
+  bash scripts/install-deps.sh $(cross_packages "$arch") $(cross_program_packages "$arch")
+else
+  bash scripts/install-deps.sh cmake ninja-build $(cross_packages "$arch")
+fi
 # The figures' test libraries, unpacked apart.
 sysroot=$PWD/build/$arch-sysroot
 if [ ! -e "$sysroot/.complete" ]; then
@@ -34,8 +38,6 @@ configure() {
   cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake \
     -DZENTREL_DEB_ARCH="$arch" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
 }
-stage() { echo "== $1 ($(date +%T))"; }
-
 stage "figures and their tests, for $arch"
 configure "build/$arch-figures" -DZENTREL_WINDOW=OFF -DZENTREL_CROSS_SYSROOT="$sysroot"
 cmake --build "build/$arch-figures"
@@ -53,6 +55,5 @@ ZENTREL_E2E_RUNNER="$emulator" bash tests/e2e/window_e2e.sh "build/$arch/window/
 
 stage "the $arch package"
 deb=$(bash scripts/build-deb.sh "$arch")
-[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || { echo "$deb is not for $arch" >&2; exit 1; }
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "$deb is not for $arch"
 echo "$deb Depends: $(dpkg-deb -f "$deb" Depends)"
-stage "done"

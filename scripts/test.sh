@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
+bash scripts/install-deps.sh --build-deps
+bash scripts/install-deps.sh "${desktop_check_packages[@]}"
 source scripts/hardening.sh
 zentrel_hardening_flags
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTREL_HARDENING_CHECK=ON >/dev/null

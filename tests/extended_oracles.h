@@ -3,8 +3,8 @@
 #pragma once
 
 #include "figures/extended.h"
-#include "tests/extended_operands.h"
-#include "tests/x87.h"
+#include "testing/extended_operands.h"
+#include "testing/x87.h"
 
 #include <cstdlib>
 #include <ostream>

@@ -4,7 +4,7 @@
 // the compiler has a 128-bit integer, the two forms against each other.
 #include "figures/wide.h"
 #include "tests/extended_oracles.h"
-#include "tests/wide_forms.h"
+#include "testing/wide_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 # source, trimmed to what Zentrel uses (Core, Gui, Widgets, Test, the windows
 # platform plugin and the windowsvista style). It lands in a cache folder
 # outside the clone, keyed by the Qt version and the configure line, so CI
-# and later builds on the same machine reuse it. Prints the folder.
+# and later builds on the same machine reuse it (or it is unpacked prebuilt,
+# see unpack_seed in scripts/lib.sh). Prints the folder.
 #   --prepare      only install what the build needs (apt), and stop
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lib.sh
 source scripts/packages.sh
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # Debian's source of the same Qt the Linux build uses.
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q Sources; then
@@ -42,9 +42,8 @@ configure_line=(
 key=$(cat <(printf '%s\n' "$qt_version" "${configure_line[@]}") cmake/mingw-w64-x86_64.cmake |
   sha256sum | cut -c1-12)
 configure_line+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake")
-cache=${ZENTREL_CACHE:-/var/cache/zentrel}
-prefix=$cache/qt-$qt_version-mingw-static-$key
-if [ -e "$prefix/.complete" ]; then
+prefix=$cache_dir/qt-$qt_version-mingw-static-$key
+if [ -e "$prefix/.complete" ] || unpack_seed "$prefix"; then
   echo "$prefix"
   exit 0
 fi

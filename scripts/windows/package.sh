@@ -2,11 +2,10 @@
 # What a Windows user downloads, from a Windows build: a portable zip (the
 # program, its licence, the licences of what is linked into it and where
 # Qt's source is) and an installer made with NSIS.
-# Usage: package.sh BUILD_DIR QT_PREFIX  (leaves both in BUILD_DIR/dist)
+# Usage: package.sh BUILD_DIR  (leaves both in BUILD_DIR/dist)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=$(realpath "$1") qt=$2
-source scripts/packages.sh
+build=$(realpath "$1")
 bash scripts/install-deps.sh nsis python3 >&2
 version=$(dpkg-parsechangelog -S Version)
 qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")

@@ -8,9 +8,9 @@
 # build/windows/dist/zentrel-VERSION-setup.exe.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lib.sh
 source scripts/packages.sh
 bash scripts/install-deps.sh "${windows_build_packages[@]}" "${windows_test_packages[@]}"
-stage() { echo "== $1 ($(date +%T))"; }
 
 stage "Qt and the test libraries for Windows"
 qt=$(bash scripts/windows/build-qt.sh)
@@ -20,7 +20,7 @@ echo "$libs"
 
 build=$PWD/build/windows
 export WINEPREFIX=$build/wine
-source tests/e2e/wine64.sh
+source scripts/windows/wine.sh
 # One Wine server for the whole run: the tests start and end many Wine
 # processes, and one that starts while the last server is exiting fails.
 mkdir -p "$WINEPREFIX"
@@ -36,8 +36,7 @@ cmake --build "$build"
 file "$build/window/zentrel.exe"
 if x86_64-w64-mingw32-objdump -p "$build/window/zentrel.exe" | grep 'DLL Name' |
   grep -viE 'kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|shcore|setupapi|netapi32|userenv|wtsapi32|d3d|dxgi|uuid|authz|mpr|msvcrt|api-ms-win'; then
-  echo "zentrel.exe needs a DLL that Windows does not have" >&2
-  exit 1
+  fail "zentrel.exe needs a DLL that Windows does not have"
 fi
 
 stage "the tests, under Wine"
@@ -47,6 +46,5 @@ stage "the real zentrel.exe on a display, under Wine"
 bash tests/e2e/windows_e2e.sh "$build/window/zentrel.exe" "$build/tests/windows_probe.exe"
 
 stage "the zip and the installer"
-bash scripts/windows/package.sh "$build" "$qt"
+bash scripts/windows/package.sh "$build"
 bash tests/install/check_windows_installer.sh "$build/dist"/zentrel-*-setup.exe
-stage "done"

@@ -10,19 +10,16 @@
 #     report is modal over the window.
 set -euo pipefail
 mode=$1
-source "$(dirname "$0")/needs.sh"
+here=$(realpath "$(dirname "$0")")
+source "$here/../../scripts/display.sh"
 needs "${x_display_tools[@]}" weston Xwayland weston-screenshooter convert
-if [ -z "${ZENTREL_E2E_BUS:-}" ]; then
-  export ZENTREL_E2E_BUS=1
-  if [ "$mode" = seat ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-  fi
+if [ "$mode" = seat ]; then
+  on_virtual_display --bus "$@"
+elif [ -z "${ZENTREL_ON_BUS:-}" ]; then # headless: a bus, and no X display at all
+  export ZENTREL_ON_BUS=1
   exec dbus-run-session -- bash "$0" "$@"
 fi
-here=$(realpath "$(dirname "$0")")
 program=$(realpath "$2" 2>/dev/null || command -v "$2")
-fail() { echo "FAIL (wayland, $mode): $*" >&2; exit 1; }
-until_true() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=zentrel-e2e
@@ -43,7 +40,7 @@ export DISPLAY=$(x_display)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" & pid=$!
 trap 'kill $pid $weston_pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-id=$(timeout 30 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "no window"
+id=$(find_window 30) || fail "no window"
 until_true xwininfo -id "$id" >/dev/null 2>&1
 sleep 1
 
@@ -91,9 +88,6 @@ if [ "$mode" = seat ]; then
   until_true report_is_gone || fail "Return did not dismiss the report"
 fi
 
-/usr/bin/python3 "$here/close_window.py" "$id"
-status=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after close"
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_window "$id"
+expect_clean_exit "$pid"
 echo "1 passed, 0 failed"

@@ -4,22 +4,18 @@
 # Usage: window_e2e.sh path/to/zentrel (it starts its own display and bus)
 # ZENTREL_E2E_RUNNER runs the program through an emulator, e.g. "qemu-aarch64 -L /".
 set -euo pipefail
-source "$(dirname "$0")/needs.sh"
-needs "${x_display_tools[@]}"
-if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
-  export ZENTREL_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-fi
 here=$(dirname "$0")
+source "$here/../../scripts/display.sh"
+needs "${x_display_tools[@]}"
+on_virtual_display --bus "$@"
 program=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # shellcheck disable=SC2086 # the runner is a command with its arguments
 ${ZENTREL_E2E_RUNNER:-} "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-id=$(timeout 60 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "no window titled Zentrel v1.0"
+id=$(find_window 60) || fail "no window titled $window_title"
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = 278x266 ] || fail "client area is $size, not 278x266"
 xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class: $(xprop -id "$id" WM_CLASS)"
@@ -47,17 +43,14 @@ tooltips() {
 }
 [ -z "$(tooltips)" ] || fail "a tooltip is up before any hover"
 xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
-for _ in $(seq 30); do [ -n "$(tooltips)" ] && break; sleep 0.1; done
-[ -n "$(tooltips)" ] || fail "no tooltip over the km/h field"
+tooltip_up() { [ -n "$(tooltips)" ]; }
+until_true -t 3 tooltip_up || fail "no tooltip over the km/h field"
 xdotool mousemove --window "$id" 140 230 # off the results again
 
 # A half-typed, invalid hours text does not stop the window from closing.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab
 xdotool type --delay 30 1x
-/usr/bin/python3 "$here/close_window.py" "$id"
-status=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after close"
-wait "$pid" || status=$?
+close_window "$id"
+expect_clean_exit "$pid"
 trap - EXIT
-[ "$status" -eq 0 ] || fail "exit code $status"
 echo "1 passed, 0 failed"

@@ -5,19 +5,14 @@
 # back with its texts and its focus; closed it exits with code 0.
 # Usage: window_manager_e2e.sh WINDOW_MANAGER path/to/zentrel
 set -euo pipefail
-source "$(dirname "$0")/needs.sh"
-needs "${x_display_tools[@]}" "$1"
-if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
-  export ZENTREL_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
-fi
 here=$(dirname "$0")
+source "$here/../../scripts/display.sh"
+needs "${x_display_tools[@]}" "$1"
+on_virtual_display --bus "$@"
 manager=$1 program=$2
-fail() { echo "FAIL ($manager): $*" >&2; exit 1; }
 task_bar() { /usr/bin/python3 "$here/task_bar.py" "$@"; }
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 "$manager" >/dev/null 2>&1 & manager_pid=$!
 until_true manager_running || fail "the manager did not start"
@@ -25,7 +20,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" & pid=$!
 trap 'kill $pid $manager_pid 2>/dev/null || true' EXIT
 
-id=$(timeout 20 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "no window"
+id=$(find_window 20) || fail "no window"
 until_true viewable "$id" || fail "the window was never shown"
 sleep 0.5
 actions=" $(task_bar actions "$id" | tr '\n' ' ')"
@@ -57,8 +52,5 @@ expected=$'Ore=1\nKm percorsi=360\nKm/h=360\nmt/sec=100'
 [ "$read_back" = "$expected" ] || fail "after restoring, fields read back as: $read_back"
 
 task_bar close "$id"
-status=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after close"
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+expect_clean_exit "$pid"
 echo "1 passed, 0 failed"

@@ -12,18 +12,14 @@
 # Usage: windows_e2e.sh path/to/zentrel.exe path/to/windows_probe.exe
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
-source "$here/needs.sh"
+source "$here/../../scripts/display.sh"
 needs xvfb-run Xvfb xauth xdotool xwininfo metacity wine tesseract convert import \
   "python:import Xlib"
-if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
-  export ZENTREL_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+on_virtual_display "$@"
 source "$here/read_screen.sh"
-source "$here/wine64.sh"
+source "$top/scripts/windows/wine.sh"
 program=$(realpath "$1")
 probe_exe=$(realpath "$2")
-fail() { echo "FAIL (windows): $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX=${WINEPREFIX:-$work/wine}
@@ -48,18 +44,14 @@ start() {
   wineserver -w 2>/dev/null || true
   LANG=$1 LC_ALL=$1 wine cmd /c exit >/dev/null 2>&1 || true
   LANG=$1 LC_ALL=$1 wine "$program" >/dev/null 2>&1 & pid=$!
-  id=$(timeout 90 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) ||
-    fail "no window titled Zentrel v1.0 in $1"
+  id=$(find_window 90) || fail "no window titled $window_title in $1"
   sleep 1
 }
 # Closes the window as its close box does, or from the task-bar entry; the
 # program must exit with 0.
 close() {
-  if [ "${1:-}" = task-bar ]; then probe close; else /usr/bin/python3 "$here/close_window.py" "$id"; fi
-  local status=0
-  timeout 30 tail --pid="$pid" -f /dev/null || fail "still running after the window closed"
-  wait "$pid" || status=$?
-  [ $status -eq 0 ] || fail "exit code $status"
+  if [ "${1:-}" = task-bar ]; then probe close; else close_window "$id"; fi
+  expect_clean_exit "$pid" 30
 }
 probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 frame() { probe frame | sed -n "s/^$1 //p"; } # one line of what Windows knows
@@ -118,18 +110,18 @@ echo "results: 36, 10, 126, 2268"
 
 # Minimize on the task-bar entry hides the window; Restore brings it back
 # with the same texts.
+frame_is() { [ "$(frame "$1")" = "$2" ]; }
 until_frame() { # name value
-  for _ in $(seq 50); do [ "$(frame "$1")" = "$2" ] && return 0; sleep 0.2; done
-  fail "$1 stays $(frame "$1"), not $2"
+  until_true frame_is "$1" "$2" || fail "$1 stays $(frame "$1"), not $2"
 }
 probe minimize
 until_frame owner-minimized yes
 until_frame visible no
-xdotool search --onlyvisible --name '^Zentrel v1\.0$' >/dev/null 2>&1 && fail "still on the screen"
+find_window 1 --onlyvisible >/dev/null && fail "still on the screen"
 probe restore
 until_frame owner-minimized no
 until_frame visible yes
-timeout 20 xdotool search --sync --onlyvisible --name '^Zentrel v1\.0$' >/dev/null || fail "not shown again"
+find_window 20 --onlyvisible >/dev/null || fail "not shown again"
 sleep 1
 expect_field Km/h 36 35 93 42 19
 expect_field Calorie 2268 197 93 40 19
@@ -145,8 +137,8 @@ report() {
   done
   return 1
 }
-for _ in $(seq 100); do report=$(report) && break; sleep 0.2; done
-[ -n "$report" ] || fail "no report"
+until_true -t 20 report >/dev/null || fail "no report"
+report=$(report)
 import -window "$report" "$work/report.png"
 text=$(convert "$work/report.png" -resize 300% png:- | tesseract - - 2>/dev/null | tr '\n' ' ')
 grep -q "is not a valid floating point value" <<<"$text" || fail "the report reads: $text"
@@ -157,7 +149,7 @@ expect_field Calorie 2268 197 93 40 19 # left as it was
 echo "report: $text"
 
 xdotool mousemove --window "$id" $((40 + ox)) $((247 + oy)) click 1 # the link
-for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.2; done
+until_true test -s "$work/opened" || true
 grep -q 'https://zentrel.it' "$work/opened" 2>/dev/null || fail "the link was not handed on"
 echo "link opened: $(cat "$work/opened")"
 close

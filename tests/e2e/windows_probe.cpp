@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr wchar_t kCaption[] = L"Zentrel v1.0";
+constexpr wchar_t kCaption[] = L"" ZENTREL_WINDOW_TITLE;
 
 const char *YesNo(bool value) { return value ? "yes" : "no"; }
 

@@ -5,16 +5,11 @@
 # removes all three and leaves nothing behind.
 # Usage: check_windows_installer.sh path/to/zentrel-VERSION-setup.exe
 set -euo pipefail
-here=$(realpath "$(dirname "$0")")
-source "$here/../e2e/needs.sh"
+source "$(dirname "$0")/../../scripts/display.sh"
 needs xvfb-run Xvfb xauth xdotool wine wineserver "python:import Xlib"
-if [ -z "${ZENTREL_E2E_DISPLAY:-}" ]; then
-  export ZENTREL_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-source "$here/../e2e/wine64.sh"
+on_virtual_display "$@"
+source "$top/scripts/windows/wine.sh"
 setup=$(realpath "$1")
-fail() { echo "FAIL (installer): $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/wine
@@ -36,12 +31,10 @@ wine uninstaller --list 2>/dev/null | grep -q Zentrel || fail "Wine's uninstalle
 echo "installed: $(cd "$folder" && ls | tr '\n' ' ')"
 
 wine 'C:\Program Files\Zentrel\zentrel.exe' >/dev/null 2>&1 & pid=$!
-id=$(timeout 90 xdotool search --sync --name '^Zentrel v1\.0$' | head -1) || fail "the installed program shows no window"
+id=$(find_window 90) || fail "the installed program shows no window"
 sleep 1
-/usr/bin/python3 "$here/../e2e/close_window.py" "$id"
-status=0
-wait "$pid" || status=$?
-[ $status -eq 0 ] || fail "the installed program exited with $status"
+close_window "$id"
+expect_clean_exit "$pid" 30
 echo "the installed program started and closed with exit code 0"
 
 wine 'C:\Program Files\Zentrel\uninstall.exe' /S

@@ -1,4 +1,4 @@
-# Sourced by the Windows checks: runs Windows programs with Wine's 64-bit
+# Sourced by the Windows build and checks: runs Windows programs with Wine's 64-bit
 # loader. Debian's wine command prefers the 32-bit loader whenever wine32 is
 # installed (it comes along once i386 is a foreign architecture), and not
 # every kernel runs 32-bit programs. zentrel.exe, its tests and its

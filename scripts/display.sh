@@ -1,0 +1,65 @@
+# What the checks that run a real program on a display share: skipping when
+# a tool is missing, a virtual X display, the main window found by its
+# caption, closed as its close box does, and its exit code. Sourced; brings
+# scripts/lib.sh along.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# A check whose tools are missing, as in a minimal package build, is skipped
+# with a line that names them: exit code 77, which CTest reports as skipped.
+needs() {
+  local missing=() tool
+  for tool in "$@"; do
+    case $tool in
+      python:*) /usr/bin/python3 -c "${tool#python:}" 2>/dev/null || missing+=("${tool#python:}") ;;
+      *) command -v "$tool" >/dev/null || missing+=("$tool") ;;
+    esac
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIPPED: $(basename "$0") needs what is not installed here: ${missing[*]}"
+    exit 77
+  fi
+}
+# What every check on a real X display needs: Xvfb, a session bus with the
+# accessibility bus, xdotool and the X inspectors, and Python's AT-SPI.
+x_display_tools=(xvfb-run Xvfb xauth dbus-run-session xdotool xwininfo xprop
+  "python:import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"
+  "python:import Xlib")
+
+# Runs the calling script again on a virtual X display of its own, with
+# --bus inside a session bus too (the accessibility bus starts on it);
+# returns at once when it already runs so. on_virtual_display [--bus] "$@"
+on_virtual_display() {
+  [ -n "${ZENTREL_ON_DISPLAY:-}" ] && return 0
+  export ZENTREL_ON_DISPLAY=1
+  local bus=()
+  if [ "${1:-}" = --bus ]; then
+    bus=(dbus-run-session --)
+    shift
+  fi
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" bash "$0" "$@"
+}
+
+# The main window's caption, as the window's description gives it.
+window_title=$(sed -n '/name="windowTitle"/{n;s:.*<string[^>]*>\(.*\)</string>.*:\1:p;q}' \
+  "$top/resources/conv.ui")
+
+# Prints the id of the main window once it is there, waiting up to SECONDS;
+# further arguments go to xdotool search (e.g. --onlyvisible).
+# find_window SECONDS [OPTION...]
+find_window() {
+  local seconds=$1
+  shift
+  timeout "$seconds" xdotool search --sync "$@" --name "^${window_title//./\\.}\$" | head -1 | grep .
+}
+
+# Asks window ID to close, as a window manager's close box does.
+close_window() { /usr/bin/python3 "$top/tests/e2e/close_window.py" "$1"; }
+
+# Waits up to SECONDS (default 10) for PID, a child of this shell, to end:
+# it must exit with code 0.
+expect_clean_exit() {
+  local pid=$1 status=0
+  timeout "${2:-10}" tail --pid="$pid" -f /dev/null || fail "still running after the window closed"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}

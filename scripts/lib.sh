@@ -1,0 +1,74 @@
+# The helpers every script shares. Sourced: `source scripts/lib.sh` from the
+# top of the tree (each script cd's there first).
+
+# The top of the tree.
+top=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
+
+# Commands that change the system run as root: directly, or through sudo.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# A stage line with the time it starts, in every script's output alike.
+stage() { echo "== $* ($(date +%T))"; }
+
+# Stops the script with a message that says what went wrong.
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs a command every tenth of a second until it succeeds, for at most
+# SECONDS (default 10); fails if it never does. until_true [-t SECONDS] CMD...
+until_true() {
+  local seconds=10
+  [ "$1" = -t ] && { seconds=$2; shift 2; }
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Copies the project's files as they stand in the work tree, without build
+# output, into DEST (made if missing). copy_tree DEST [COMMAND-PREFIX...]:
+# the prefix runs the copy, e.g. as root into a chroot.
+copy_tree() {
+  local dest=$1
+  shift
+  "$@" mkdir -p "$dest"
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard
+  else
+    find . -path ./build -prune -o -type f -printf '%P\0'
+  fi | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+    "$@" xargs -0 cp --parents -t "$dest"
+}
+
+# The Debian archive this machine installs from.
+debian_archive() {
+  local uri
+  uri=$(sed -n 's/^URIs: //p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
+  [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 !~ /security/ { print $2; exit }' /etc/apt/sources.list)
+  echo "$uri"
+}
+
+# Where slow one-off builds (chroots, Qt for Windows, ccache) are kept,
+# outside the clone.
+cache_dir=${ZENTREL_CACHE:-/var/cache/zentrel}
+
+# A cache folder may come prebuilt, as FOLDER's name .tar.xz in the folder
+# ZENTREL_SEED (default: the machine's shared cache beside the clone). The
+# name ends in the key of what was built, so a match is the same build.
+# Unpacks it if there is one. unpack_seed FOLDER
+unpack_seed() {
+  local folder=$1 name work
+  name=$(basename "$folder")
+  local seed=${ZENTREL_SEED:-$top/../shared/cache}/$name.tar.xz
+  [ -f "$seed" ] || return 1
+  echo "Unpacking the prebuilt $name" >&2
+  mkdir -p "$(dirname "$folder")"
+  work=$(mktemp -d "$(dirname "$folder")/.seed.XXXXXX")
+  if tar -xJf "$seed" -C "$work" && [ -e "$work/$name/.complete" ]; then mv "$work/$name" "$folder"; fi
+  rm -rf "$work"
+  [ -e "$folder/.complete" ]
+}
