@@ -161,10 +161,9 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     return a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;
   // Same sign: the magnitudes order as their patterns do.
   const ExtendedBits x = a.ToBits(), y = b.ToBits();
-  const auto magnitude = std::pair(x.signAndExponent & 0x7FFF, x.significand) <=>
-                         std::pair(y.signAndExponent & 0x7FFF, y.significand);
-  if (magnitude == 0) return std::partial_ordering::equivalent;
-  const bool less = magnitude < 0;
+  const int ex = x.signAndExponent & 0x7FFF, ey = y.signAndExponent & 0x7FFF;
+  if (ex == ey && x.significand == y.significand) return std::partial_ordering::equivalent;
+  const bool less = ex != ey ? ex < ey : x.significand < y.significand;
   return less != a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;
 }
 

@@ -1,0 +1,76 @@
+#include "web/boundary.h"
+
+#include "figures/faults.h"
+#include "figures/number_text.h"
+#include "figures/pace.h"
+#include "figures/workout.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string input, output;
+
+// The class a fault is reported by, most derived first.
+const char *ClassName(const zentrel::Exception &fault) {
+  using namespace zentrel;
+  if (dynamic_cast<const EConvertError *>(&fault)) return "EConvertError";
+  if (dynamic_cast<const EZeroDivide *>(&fault)) return "EZeroDivide";
+  if (dynamic_cast<const EInvalidOp *>(&fault)) return "EInvalidOp";
+  if (dynamic_cast<const EOverflow *>(&fault)) return "EOverflow";
+  if (dynamic_cast<const EUnderflow *>(&fault)) return "EUnderflow";
+  if (dynamic_cast<const EMathError *>(&fault)) return "EMathError";
+  if (dynamic_cast<const EExternal *>(&fault)) return "EExternal";
+  return "Exception";
+}
+
+std::string Figure(int figure, std::string_view a, std::string_view b, std::string_view c,
+                   std::string_view d) {
+  using namespace zentrel;
+  switch (figure) {
+  case 0: return CalcKmh(a, b, c, d);
+  case 1: return CalcMtsec(a);
+  case 2: return CalcGrassi(a, b);
+  case 3: return CalcCal(a, b);
+  }
+  throw Exception("no such figure");
+}
+
+} // namespace
+
+extern "C" {
+
+char *zentrel_input(std::size_t size) {
+  input.resize(size);
+  return input.data();
+}
+
+void zentrel_set_decimal_separator(std::size_t size) {
+  zentrel::SetDecimalMark(
+      zentrel::DecimalMarkFromSeparator(std::string_view(input).substr(0, size)));
+}
+
+std::size_t zentrel_figure(int figure, std::size_t a, std::size_t b, std::size_t c, std::size_t d) {
+  const std::string_view all(input);
+  try {
+    const std::string text = Figure(figure, all.substr(0, a), all.substr(a, b),
+                                    all.substr(a + b, c), all.substr(a + b + c, d));
+    output.assign(1, '=');
+    output += text;
+  } catch (const zentrel::Exception &fault) {
+    output.assign(1, '!');
+    output += ClassName(fault);
+    output += '\t';
+    output += fault.message();
+  }
+  return output.size();
+}
+
+std::size_t zentrel_pace(std::size_t kmh) {
+  output = zentrel::CalcPasso(std::string_view(input).substr(0, kmh)).value_or("");
+  return output.size();
+}
+
+const char *zentrel_output() { return output.data(); }
+}
