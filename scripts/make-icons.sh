@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Renders the PNG icons from resources/icons/zentrel.svg; run after editing it.
-# The 32-pixel window icon keeps to 16 colours.
+# The 32-pixel window icon keeps to 16 colours; 192 and 512 are the page's.
 set -euo pipefail
 cd "$(dirname "$0")/../resources/icons"
 bash ../../scripts/install-deps.sh librsvg2-bin imagemagick
-for size in 32 48 128 256; do
+for size in 32 48 128 192 256 512; do
   rsvg-convert -w "$size" -h "$size" zentrel.svg -o "zentrel-$size.png"
 done
 convert zentrel-32.png -colors 16 PNG8:zentrel-32.png

@@ -1,0 +1,119 @@
+// The month calendar: a 7 × 7 grid, a header row of the locale's short day
+// names (Sunday first) above the days of one month, today selected. The month
+// never changes; the user picks a day of it with the mouse or the keys, which
+// move within the grid and never wrap into another row.
+const kColumns = 7, kRows = 7;
+const kDefaultDayNames = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
+
+export class MonthGrid {
+  constructor(table, today = new Date()) {
+    this.table = table;
+    this.year = today.getFullYear();
+    this.month = today.getMonth();
+    this.day = today.getDate();
+    this.build();
+    this.readDayNames();
+    this.show();
+    table.addEventListener('keydown', (event) => this.onKey(event));
+    table.addEventListener('pointerdown', (event) => this.onPointer(event));
+    table.addEventListener('pointermove', (event) => {
+      if (event.buttons & 1) this.onPointer(event);
+    });
+  }
+
+  get daysInMonth() { return new Date(this.year, this.month + 1, 0).getDate(); }
+  get leadingBlanks() { return new Date(this.year, this.month, 1).getDay(); }
+
+  // The day in a cell, 0 for a blank or header cell.
+  dayAt(row, column) {
+    if (row < 1 || row >= kRows || column < 0 || column >= kColumns) return 0;
+    const day = (row - 1) * kColumns + column - this.leadingBlanks + 1;
+    return day >= 1 && day <= this.daysInMonth ? day : 0;
+  }
+  get selectedRow() { return 1 + Math.floor((this.day - 1 + this.leadingBlanks) / kColumns); }
+  get selectedColumn() { return (this.day - 1 + this.leadingBlanks) % kColumns; }
+
+  build() {
+    const head = this.table.createTHead().insertRow();
+    for (let column = 0; column < kColumns; ++column) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      head.appendChild(cell);
+    }
+    const body = this.table.createTBody();
+    for (let row = 1; row < kRows; ++row) {
+      const cells = body.insertRow();
+      for (let column = 0; column < kColumns; ++column) {
+        const cell = cells.insertCell();
+        cell.id = `${this.table.id}-${row}-${column}`;
+        const day = this.dayAt(row, column);
+        cell.textContent = day === 0 ? '' : String(day);
+      }
+    }
+  }
+
+  // The locale's short names, the built-in ones where it gives none.
+  readDayNames(locale = navigator.language) {
+    const format = new Intl.DateTimeFormat(locale, {weekday: 'short'});
+    const names = new Intl.DateTimeFormat(locale, {weekday: 'long'});
+    this.table.tHead.rows[0].querySelectorAll('th').forEach((cell, column) => {
+      const sunday = new Date(2023, 0, 1 + column); // 1 January 2023 was a Sunday
+      cell.textContent = format.format(sunday) || kDefaultDayNames[column];
+      cell.abbr = names.format(sunday);
+    });
+  }
+
+  cell(row, column) { return this.table.tBodies[0].rows[row - 1].cells[column]; }
+
+  show() {
+    for (const selected of this.table.querySelectorAll('[aria-selected="true"]')) {
+      selected.removeAttribute('aria-selected');
+    }
+    const cell = this.cell(this.selectedRow, this.selectedColumn);
+    cell.setAttribute('aria-selected', 'true');
+    this.table.setAttribute('aria-activedescendant', cell.id);
+  }
+
+  // Ignored unless the cell holds a day.
+  selectCell(row, column) {
+    const day = this.dayAt(row, column);
+    if (day === 0 || day === this.day) return;
+    this.day = day;
+    this.show();
+  }
+
+  // The furthest day from the cell in one direction, within its row or column.
+  selectFurthestDay(row, column, rowStep, columnStep) {
+    let best = [row, column];
+    for (let r = row + rowStep, c = column + columnStep;
+      r >= 1 && r < kRows && c >= 0 && c < kColumns; r += rowStep, c += columnStep) {
+      if (this.dayAt(r, c) !== 0) best = [r, c];
+    }
+    this.selectCell(...best);
+  }
+
+  onKey(event) {
+    const row = this.selectedRow, column = this.selectedColumn;
+    const moves = {
+      ArrowLeft: () => this.selectCell(row, column - 1),
+      ArrowRight: () => this.selectCell(row, column + 1),
+      ArrowUp: () => this.selectCell(row - 1, column),
+      ArrowDown: () => this.selectCell(row + 1, column),
+      Home: () => this.selectFurthestDay(row, column, 0, -1),
+      End: () => this.selectFurthestDay(row, column, 0, +1),
+      PageUp: () => this.selectFurthestDay(row, column, -1, 0),
+      PageDown: () => this.selectFurthestDay(row, column, +1, 0),
+    };
+    const move = moves[event.key];
+    if (!move || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    move();
+  }
+
+  onPointer(event) {
+    if (event.button > 0) return;
+    const cell = event.target.closest('td');
+    if (!cell || !this.table.contains(cell)) return;
+    this.selectCell(cell.parentElement.rowIndex, cell.cellIndex);
+  }
+}
