@@ -17,6 +17,10 @@ bench_packages=(libbenchmark-dev hyperfine time xvfb xauth)
 # Windows: the MinGW-w64 cross compiler, Qt's source, Wine to run the result.
 windows_build_packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build qt6-base-dev perl python3)
 windows_test_packages=(wine64 wine xvfb xauth xdotool x11-utils metacity imagemagick tesseract-ocr nsis)
+# The page: the figures in WebAssembly with Debian's emscripten, checked in
+# Debian's Chromium, driven from Node (the test libraries come from npm).
+web_build_packages=(emscripten cmake ninja-build python3)
+web_test_packages=(chromium nodejs build-essential)
 # Checking the Debian package: a clean chroot of another release to build in,
 # lintian, and two builds compared.
 chroot_packages=(mmdebstrap)
