@@ -8,23 +8,33 @@ import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {launch, pageFolder, serve} from '../testing/web/browser.mjs';
 
-const runs = 25;
+const runs = Number(process.env.RUNS ?? 40);
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function firstRender(browser, url) {
-  const times = [];
-  for (let i = 0; i < runs; ++i) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(url);
-    times.push(await page.evaluate(() => new Promise((done) => {
-      const paint = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
-      const wait = () => (paint() ? done(paint()) : requestAnimationFrame(wait));
-      wait();
-    })));
-    await context.close();
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  const time = await page.evaluate(() => new Promise((done) => {
+    const paint = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+    const wait = () => (paint() ? done(paint()) : requestAnimationFrame(wait));
+    wait();
+  }));
+  await context.close();
+  return time;
+}
+
+// Both pages in turns, so that a slow spell of the machine falls on both;
+// the first few runs only warm the browser up.
+async function firstRenders(browser, urls) {
+  const times = urls.map(() => []);
+  for (let run = -5; run < runs; ++run) {
+    for (const [i, url] of urls.entries()) {
+      const time = await firstRender(browser, url);
+      if (run >= 0) times[i].push(time);
+    }
   }
-  return median(times);
+  return times.map(median);
 }
 
 const folder = resolve(process.argv[2] ?? pageFolder);
@@ -34,8 +44,7 @@ await writeFile(join(trivialFolder, 'index.html'),
 const page = await serve(folder), trivial = await serve(trivialFolder);
 const browser = await launch();
 
-const trivialTime = await firstRender(browser, trivial.url);
-const pageTime = await firstRender(browser, page.url);
+const [trivialTime, pageTime] = await firstRenders(browser, [trivial.url, page.url]);
 console.log(`first render: one label ${trivialTime.toFixed(1)} ms, Zentrel ${pageTime.toFixed(1)} ms ` +
   `(median of ${runs}), ratio ${(pageTime / trivialTime).toFixed(2)}`);
 
@@ -47,17 +56,20 @@ await tab.fill('#etOre', '1');
 await tab.focus('#etKm');
 await tab.evaluate(() => {
   window.keystrokes = [];
-  let pressed = 0;
-  document.addEventListener('keydown', (event) => { pressed = event.timeStamp; }, true);
+  let pressed = 0, edited = 0;
+  document.addEventListener('keydown', () => { pressed = performance.now(); }, true);
+  document.addEventListener('input', () => { edited = performance.now(); }, true);
   // After the field's own listener, which has set both speeds by then.
-  document.addEventListener('input', () => window.keystrokes.push(performance.now() - pressed));
+  document.addEventListener('input', () => window.keystrokes.push([edited - pressed, performance.now() - edited]));
 });
 for (let i = 0; i < 100; ++i) { // a digit typed and taken back, so the distance stays short
   await tab.keyboard.press(String(1 + (i % 9)));
   await tab.keyboard.press('Backspace');
 }
-const keystroke = median(await tab.evaluate(() => window.keystrokes));
-console.log(`keystroke, key event to both speeds: ${(keystroke * 1000).toFixed(0)} µs (median of 200)`);
+const keystrokes = await tab.evaluate(() => window.keystrokes);
+const [browserPart, ours] = [0, 1].map((part) => median(keystrokes.map((k) => k[part])) * 1000);
+console.log(`keystroke, key event to both speeds: ${(browserPart + ours).toFixed(0)} µs (median of 200): ` +
+  `the browser's editing ${browserPart.toFixed(0)} µs, then Zentrel's ${ours.toFixed(0)} µs`);
 
 await browser.close();
 page.close();

@@ -70,7 +70,7 @@ def control_html(widget):
         enabled = prop(widget, "enabled") is None or prop(widget, "enabled").findtext("bool") != "false"
         field = (f'<input id="{name}" value="0" aria-label="{label}" inputmode="decimal" '
                  f'autocomplete="off" autocapitalize="off" spellcheck="false"'
-                 f'{"" if enabled else " disabled"}{" autofocus" if name == "etOre" else ""}>')
+                 f'{"" if enabled else " disabled"}>')
         # A disabled field takes no pointer events: its tooltip sits on a wrapper.
         return field if enabled else f'<span class="result" id="{name}Tip">{field}</span>'
     if kind.endswith("PushButton"):
@@ -81,6 +81,8 @@ def control_html(widget):
         address = html.escape(text_of(widget, "address"))
         return (f'<a id="{name}" href="{address}" target="_blank" rel="noopener" '
                 f'tabindex="-1">{text}</a>')
+    # The captions name the fields already (aria-label); the banner describes
+    # the whole window (index.html).
     return f'<span id="{name}" aria-hidden="true">{text}</span>'
 
 
@@ -109,7 +111,7 @@ def layout(ui_path):
         for role, css_name in (("WindowText", "color"), ("Window", "background-color")):
             if colour(w, role):
                 rules.append(f"{css_name}:{colour(w, role)}")
-        target = f"#{w.get('name')}Tip" if prop(w, "enabled") is not None else f"#{w.get('name')}"
+        target = f"#fmConverti #{w.get('name')}{'Tip' if prop(w, 'enabled') is not None else ''}"
         css.append(f"{target}{{{';'.join(rules)}}}")
     controls = "\n".join(control_html(w) for w in ordered)
     return title, width, height, controls, "\n".join(css)
