@@ -35,6 +35,11 @@ def rect(widget):
     return [int(r.findtext(k)) for k in ("x", "y", "width", "height")]
 
 
+def enabled(widget):
+    p = prop(widget, "enabled")
+    return p is None or p.findtext("bool") != "false"
+
+
 def colour(widget, role):
     p = prop(widget, "palette")
     if p is None:
@@ -67,12 +72,11 @@ def control_html(widget):
     text = html.escape(text_of(widget, "text") or "")
     label = html.escape(text_of(widget, "accessibleName") or "")
     if kind == "QLineEdit":
-        enabled = prop(widget, "enabled") is None or prop(widget, "enabled").findtext("bool") != "false"
         field = (f'<input id="{name}" value="0" aria-label="{label}" inputmode="decimal" '
                  f'autocomplete="off" autocapitalize="off" spellcheck="false"'
-                 f'{"" if enabled else " disabled"}>')
+                 f'{"" if enabled(widget) else " disabled"}>')
         # A disabled field takes no pointer events: its tooltip sits on a wrapper.
-        return field if enabled else f'<span class="result" id="{name}Tip">{field}</span>'
+        return field if enabled(widget) else f'<span class="result" id="{name}Tip">{field}</span>'
     if kind.endswith("PushButton"):
         return f'<button id="{name}" type="button">{text}</button>'
     if kind.endswith("MonthGrid"):
@@ -103,15 +107,13 @@ def layout(ui_path):
     for w in widgets:
         x, y, w_, h = rect(w)
         rules = [f"left:{x}px", f"top:{y}px"]
-        if w.get("class") in ("QLabel", "zentrel::LinkLabel"):
-            pass  # a caption takes its text's size
-        else:
+        if w.get("class") not in ("QLabel", "zentrel::LinkLabel"):  # a caption takes its text's size
             rules += [f"width:{w_}px", f"height:{h}px"]
         rules += font_rules(w)
         for role, css_name in (("WindowText", "color"), ("Window", "background-color")):
             if colour(w, role):
                 rules.append(f"{css_name}:{colour(w, role)}")
-        target = f"#fmConverti #{w.get('name')}{'Tip' if prop(w, 'enabled') is not None else ''}"
+        target = f"#fmConverti #{w.get('name')}{'' if enabled(w) else 'Tip'}"
         css.append(f"{target}{{{';'.join(rules)}}}")
     controls = "\n".join(control_html(w) for w in ordered)
     return title, width, height, controls, "\n".join(css)
