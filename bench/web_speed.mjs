@@ -1,6 +1,8 @@
 // The page in headless Chromium: its first render against a page with one
-// label served the same way, and one keystroke in the distance, from the key
-// event to both speeds shown. Medians of repeated runs.
+// label and against a page with nothing but the same controls, bare (nine
+// inputs, a button, a table and a link), all served the same way; and one
+// keystroke in the distance, from the key event to both speeds shown.
+// Medians of repeated runs.
 // Usage: node bench/web_speed.mjs [BUILD_WEB_DIR] (after scripts/build-web.sh
 // and npm ci --prefix testing/web)
 import {mkdtemp, writeFile} from 'node:fs/promises';
@@ -24,29 +26,41 @@ async function firstRender(browser, url) {
   return time;
 }
 
-// Both pages in turns, so that a slow spell of the machine falls on both;
-// the first few runs only warm the browser up.
+// The pages in turns, each round starting one page further on and each page
+// after a pause, so that a slow spell of the machine or the last page's
+// teardown falls on each alike; the first rounds only warm the browser up.
 async function firstRenders(browser, urls) {
   const times = urls.map(() => []);
   for (let run = -5; run < runs; ++run) {
-    for (const [i, url] of urls.entries()) {
-      const time = await firstRender(browser, url);
+    for (let turn = 0; turn < urls.length; ++turn) {
+      const i = (run + 5 + turn) % urls.length;
+      await new Promise((pause) => setTimeout(pause, 250));
+      const time = await firstRender(browser, urls[i]);
       if (run >= 0) times[i].push(time);
     }
   }
   return times.map(median);
 }
 
+async function servedPage(html) {
+  const folder = await mkdtemp(join(tmpdir(), 'zentrel-page-'));
+  await writeFile(join(folder, 'index.html'),
+    `<!doctype html><html lang="it"><meta charset="utf-8"><title>Zentrel</title>${html}</html>`);
+  return serve(folder);
+}
+
 const folder = resolve(process.argv[2] ?? pageFolder);
-const trivialFolder = await mkdtemp(join(tmpdir(), 'zentrel-trivial-'));
-await writeFile(join(trivialFolder, 'index.html'),
-  '<!doctype html><html lang="it"><meta charset="utf-8"><title>Zentrel</title><p>Km/h</p></html>');
-const page = await serve(folder), trivial = await serve(trivialFolder);
+const page = await serve(folder);
+const trivial = await servedPage('<p>Km/h</p>');
+const controls = await servedPage('<p>Km/h</p>' + '<input value="0">'.repeat(9) +
+  '<button>Azzera</button><table><tr><th>dom</th></tr><tr><td>1</td></tr></table><a href="#">www</a>');
 const browser = await launch();
 
-const [trivialTime, pageTime] = await firstRenders(browser, [trivial.url, page.url]);
-console.log(`first render: one label ${trivialTime.toFixed(1)} ms, Zentrel ${pageTime.toFixed(1)} ms ` +
-  `(median of ${runs}), ratio ${(pageTime / trivialTime).toFixed(2)}`);
+const [trivialTime, controlsTime, pageTime] = await firstRenders(browser, [trivial.url, controls.url, page.url]);
+console.log(`first render (median of ${runs}): one label ${trivialTime.toFixed(1)} ms, ` +
+  `the same controls bare ${controlsTime.toFixed(1)} ms, Zentrel ${pageTime.toFixed(1)} ms; ` +
+  `Zentrel against one label ${(pageTime / trivialTime).toFixed(2)}, ` +
+  `against its bare controls ${(pageTime / controlsTime).toFixed(2)}`);
 
 const context = await browser.newContext({locale: 'en-US'});
 const tab = await context.newPage();
@@ -72,5 +86,4 @@ console.log(`keystroke, key event to both speeds: ${(browserPart + ours).toFixed
   `the browser's editing ${browserPart.toFixed(0)} µs, then Zentrel's ${ours.toFixed(0)} µs`);
 
 await browser.close();
-page.close();
-trivial.close();
+for (const server of [page, trivial, controls]) server.close();
