@@ -91,8 +91,8 @@ def control_html(widget):
 
 
 def layout(ui_path):
-    """The window's title and size, its controls' markup in tab order, and the
-    CSS that places each one."""
+    """The window's title, its controls' markup in tab order, and the CSS that
+    sizes the window and places each control."""
     root = ET.parse(ui_path).getroot()
     form = root.find("widget")
     title = text_of(form, "windowTitle")
@@ -116,7 +116,7 @@ def layout(ui_path):
         target = f"#fmConverti #{w.get('name')}{'' if enabled(w) else 'Tip'}"
         css.append(f"{target}{{{';'.join(rules)}}}")
     controls = "\n".join(control_html(w) for w in ordered)
-    return title, width, height, controls, "\n".join(css)
+    return title, controls, "\n".join(css)
 
 
 def main():
@@ -124,7 +124,7 @@ def main():
     if out.exists():
         shutil.rmtree(out)
     out.mkdir(parents=True)
-    title, width, height, controls, layout_css = layout(TOP / "resources" / "conv.ui")
+    title, controls, layout_css = layout(TOP / "resources" / "conv.ui")
     page = (HERE / "index.html").read_text()
     page = (page.replace("{{title}}", html.escape(title))
             .replace("{{style}}", (HERE / "style.css").read_text().strip() + "\n" + layout_css)
