@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Builds and tests Zentrel in a clean chroot of a Debian release, as a user
 # of that release would: the Debian package with its tests
-# (scripts/build-deb.sh; DEB_BUILD_OPTIONS passes into the chroot), and,
-# with --cross ARCH, the figures' tests cross-built for ARCH under qemu
-# (scripts/test-cross.sh). The package lands in build/RELEASE beside its
-# source package. The chroot holds what Debian's build daemons start from;
-# it is made once with mmdebstrap and kept in a cache folder outside the
-# clone.
+# (scripts/build-deb.sh; DEB_BUILD_OPTIONS passes into the chroot); with
+# --cross ARCH, the figures' tests cross-built for ARCH under qemu
+# (scripts/test-cross.sh); with --web, the page built and tested with that
+# release's own Node and Chromium (scripts/test-web.sh). The package lands
+# in build/RELEASE beside its source package. The chroot holds what Debian's
+# build daemons start from; it is made once with mmdebstrap and kept in a
+# cache folder outside the clone, the page's apart, so that what the page's
+# tests install never reaches a package build.
 #   bash scripts/build-in-chroot.sh trixie
 #   bash scripts/build-in-chroot.sh trixie --cross riscv64
+#   bash scripts/build-in-chroot.sh bookworm --web
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 source scripts/packages.sh
-release=${1:?"usage: $0 RELEASE [--cross ARCH]"}
-cross=
+release=${1:?"usage: $0 RELEASE [--cross ARCH | --web]"}
+cross= web= purpose=buildd
 [ "${2:-}" = --cross ] && cross=${3:?"--cross takes a Debian architecture"}
+[ "${2:-}" = --web ] && web=1 purpose=web
 bash scripts/install-deps.sh "${chroot_packages[@]}" git
 
-root=$cache_dir/buildd-$release-$(dpkg --print-architecture)
+root=$cache_dir/$purpose-$release-$(dpkg --print-architecture)
 if [ ! -e "$root/.complete" ]; then
   stage "a $release chroot in $root"
   "${as_root[@]}" rm -rf "$root"
@@ -31,7 +35,11 @@ if [ ! -e "$root/.complete" ]; then
     --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "$(debian_archive)"
   "${as_root[@]}" touch "$root/.complete"
 fi
+# The chroot reaches the network as this machine does: through its name
+# servers, trusting the certificate authorities it trusts (Node, for npm).
 "${as_root[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf"
+host_ca=/etc/ssl/certs/ca-certificates.crt
+[ -f $host_ca ] && "${as_root[@]}" cp $host_ca "$root/etc/host-ca-certificates.crt"
 
 mounts=(proc sys dev dev/pts)
 cleanup() {
@@ -51,9 +59,13 @@ copy_tree "$root$src" "${as_root[@]}"
 # The chroot is thrown away if a crash leaves it broken: nothing in it is
 # synced to disk.
 in_chroot() { "${as_root[@]}" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 TERM=dumb DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" eatmydata "$@"; }
+  HOME=/root LANG=C.UTF-8 TERM=dumb DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
+  NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt eatmydata "$@"; }
 
-if [ -n "$cross" ]; then
+if [ -n "$web" ]; then
+  stage "the page, with $release's Node and Chromium"
+  in_chroot bash "$src/scripts/test-web.sh"
+elif [ -n "$cross" ]; then
   stage "the figures' tests for $cross, in $release"
   in_chroot bash "$src/scripts/test-cross.sh" "$cross"
 else

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page and checks it: the figures' WebAssembly against the native
 # build on a million drawn texts, then the page in Debian's Chromium,
-# headless (tests/web).
+# headless (tests/web), driven from Debian's own Node (18 on Debian 12).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh

@@ -5,6 +5,7 @@
 #include "figures/pace.h"
 #include "figures/workout.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -53,16 +54,25 @@ void zentrel_set_decimal_separator(std::size_t size) {
 
 std::size_t zentrel_figure(int figure, std::size_t a, std::size_t b, std::size_t c, std::size_t d) {
   const std::string_view all(input);
+  // Any fault is reported with a message, as the desktop's guard does, not
+  // only the figures' own: an exception out of the module would carry none.
+  const auto fault = [](const char *class_name, std::string_view message) {
+    output.assign(1, '!');
+    output += class_name;
+    output += '\t';
+    output += message;
+  };
   try {
     const std::string text = Figure(figure, all.substr(0, a), all.substr(a, b),
                                     all.substr(a + b, c), all.substr(a + b + c, d));
     output.assign(1, '=');
     output += text;
-  } catch (const zentrel::Exception &fault) {
-    output.assign(1, '!');
-    output += ClassName(fault);
-    output += '\t';
-    output += fault.message();
+  } catch (const zentrel::Exception &own) {
+    fault(ClassName(own), own.message());
+  } catch (const std::exception &other) {
+    fault("Exception", other.what());
+  } catch (...) {
+    fault("Exception", "Unknown fault");
   }
   return output.size();
 }

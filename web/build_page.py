@@ -3,8 +3,11 @@
 window's description (resources/conv.ui) lays out the desktop one (places,
 sizes, captions, fonts, colours, tab order), the scripts and styles beside
 it, the figures' WebAssembly, the icons, the manifest, and the service
-worker with the list of files it keeps for offline use.
+worker with the list of files it keeps for offline use. Which handler each
+change or click calls comes from the description's connections, and the
+page's Content-Security-Policy admits its one inline style by its hash.
 Usage: build_page.py FIGURES_WASM OUT_DIR"""
+import base64
 import hashlib
 import html
 import json
@@ -16,7 +19,9 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parent
 DESIGNED_DPI = 96
-STATIC = ["window.js", "figures.js", "report.js", "calendar.js", "manifest.webmanifest"]
+STATIC = ["support.js", "window.js", "figures.js", "report.js", "calendar.js",
+          "manifest.webmanifest"]
+LEGIBLE_PX = 16  # below this, a phone zooms into a field that takes the focus
 ICONS = {"icon.svg": "zentrel.svg", "icon-192.png": "zentrel-192.png",
          "icon-512.png": "zentrel-512.png"}
 
@@ -66,33 +71,49 @@ def font_rules(widget):
     return rules
 
 
-def control_html(widget):
-    """One control: a caption, a field, the button, the calendar or the link."""
+def control_html(widget, slots, tab_stop):
+    """One control: a caption, a field, the button, the calendar or the link.
+    data-tab marks a stop of the tab order; data-change and data-click name
+    the handler that a change of its text or a click calls."""
     kind, name = widget.get("class"), widget.get("name")
     text = html.escape(text_of(widget, "text") or "")
     label = html.escape(text_of(widget, "accessibleName") or "")
+    wiring = "".join(f' data-{event}="{slot}"' for event, slot in slots.get(name, {}).items())
+    wiring += " data-tab" if tab_stop else ""
     if kind == "QLineEdit":
         field = (f'<input id="{name}" value="0" aria-label="{label}" inputmode="decimal" '
-                 f'autocomplete="off" autocapitalize="off" spellcheck="false"'
+                 f'autocomplete="off" autocapitalize="off" spellcheck="false"{wiring}'
                  f'{"" if enabled(widget) else " disabled"}>')
         # A disabled field takes no pointer events: its tooltip sits on a wrapper.
         return field if enabled(widget) else f'<span class="result" id="{name}Tip">{field}</span>'
     if kind.endswith("PushButton"):
-        return f'<button id="{name}" type="button">{text}</button>'
+        return f'<button id="{name}" type="button"{wiring}>{text}</button>'
     if kind.endswith("MonthGrid"):
-        return f'<table id="{name}" role="grid" tabindex="0" aria-label="{label}"></table>'
+        return f'<table id="{name}" role="grid" tabindex="0" aria-label="{label}"{wiring}></table>'
     if kind.endswith("LinkLabel"):
         address = html.escape(text_of(widget, "address"))
         return (f'<a id="{name}" href="{address}" target="_blank" rel="noopener" '
-                f'tabindex="-1">{text}</a>')
+                f'tabindex="-1"{wiring}>{text}</a>')
     # The captions name the fields already (aria-label); the banner describes
     # the whole window (index.html).
     return f'<span id="{name}" aria-hidden="true">{text}</span>'
 
 
+def slots_of(root):
+    """For each control, the handler its text's change or its click calls."""
+    events = {"textChanged(QString)": "change", "clicked()": "click"}
+    slots = {}
+    for c in root.findall("connections/connection"):
+        event = events[c.findtext("signal")]
+        slots.setdefault(c.findtext("sender"), {})[event] = c.findtext("slot").removesuffix("()")
+    return slots
+
+
 def layout(ui_path):
-    """The window's title, its controls' markup in tab order, and the CSS that
-    sizes the window and places each control."""
+    """The window's title, its controls' markup in tab order, and the CSS
+    that lays it out: as designed where a mouse points and the screen is wide
+    enough for the designed font to be legible; otherwise (touch, a narrow
+    screen) each control takes its place in touch.css's grid by its name."""
     root = ET.parse(ui_path).getroot()
     form = root.find("widget")
     title = text_of(form, "windowTitle")
@@ -102,21 +123,40 @@ def layout(ui_path):
     tab_order = [t.text for t in root.findall("tabstops/tabstop")]
     ordered = sorted(widgets, key=lambda w: tab_order.index(w.get("name"))
                      if w.get("name") in tab_order else len(tab_order))
-    css = [f":root{{--width:{width}px;--height:{height}px}}",
-           f"#fmConverti{{width:{width}px;height:{height}px;font-size:{base_font}px}}"]
-    for w in widgets:
+    designed = [f"#frame{{width:{width}px}}",
+                f"#fmConverti{{width:{width}px;height:{height}px;font-size:{base_font}px}}"]
+    both, touch = [], []
+    # Later controls are drawn over earlier ones, as on the desktop.
+    for depth, w in enumerate(widgets, start=1):
         x, y, w_, h = rect(w)
-        rules = [f"left:{x}px", f"top:{y}px"]
+        rules = [f"left:{x}px", f"top:{y}px", f"z-index:{depth}"]
         if w.get("class") not in ("QLabel", "zentrel::LinkLabel"):  # a caption takes its text's size
             rules += [f"width:{w_}px", f"height:{h}px"]
-        rules += font_rules(w)
+        looks = font_rules(w)
+        rules += [r for r in looks if r.startswith("font-size")]
+        looks = [r for r in looks if not r.startswith("font-size")]
         for role, css_name in (("WindowText", "color"), ("Window", "background-color")):
             if colour(w, role):
-                rules.append(f"{css_name}:{colour(w, role)}")
+                looks.append(f"{css_name}:{colour(w, role)}")
         target = f"#fmConverti #{w.get('name')}{'' if enabled(w) else 'Tip'}"
-        css.append(f"{target}{{{';'.join(rules)}}}")
-    controls = "\n".join(control_html(w) for w in ordered)
-    return title, controls, "\n".join(css)
+        designed.append(f"{target}{{{';'.join(rules)}}}")
+        if looks:
+            both.append(f"{target}{{{';'.join(looks)}}}")
+        touch.append(f"{target}{{grid-area:{w.get('name')}}}")
+    legible = width * LEGIBLE_PX / base_font
+    css = "\n".join(both + [
+        f"@media not all and (pointer:coarse){{@media (min-width:{legible:.2f}px){{",
+        *designed, "}}",
+        f"@media (pointer:coarse),(max-width:{legible - 0.01:.2f}px){{",
+        *touch, (HERE / "touch.css").read_text().strip(), "}"])
+    slots = slots_of(root)
+    controls = "\n".join(control_html(w, slots, w.get("name") in tab_order) for w in ordered)
+    return title, controls, css
+
+
+def style_hash(style):
+    """The Content-Security-Policy source that admits exactly this inline style."""
+    return "'sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode() + "'"
 
 
 def main():
@@ -125,9 +165,11 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
     title, controls, layout_css = layout(TOP / "resources" / "conv.ui")
+    style = "\n" + (HERE / "style.css").read_text().strip() + "\n" + layout_css + "\n"
     page = (HERE / "index.html").read_text()
     page = (page.replace("{{title}}", html.escape(title))
-            .replace("{{style}}", (HERE / "style.css").read_text().strip() + "\n" + layout_css)
+            .replace("{{style-hash}}", style_hash(style))
+            .replace("{{style}}", style)
             .replace("{{controls}}", controls))
     (out / "index.html").write_text(page)
     for name in STATIC:

@@ -25,13 +25,49 @@ function imports(module) {
   return wanted;
 }
 
+// Why the module could not be loaded, in words for the page's notice.
+export class LoadError extends Error {}
+
+async function fetchBytes(url) {
+  let response;
+  try {
+    response = await fetch(url);
+  } catch (failure) {
+    throw new LoadError(`figures.wasm non si scarica (${failure.message})`);
+  }
+  // A server's error page must never be taken for the module.
+  if (!response.ok) throw new LoadError(`il server risponde ${response.status} per figures.wasm`);
+  return response.arrayBuffer();
+}
+
+async function step(what, body) {
+  try {
+    return await body();
+  } catch (failure) {
+    throw new LoadError(`figures.wasm ${what} (${failure.message})`);
+  }
+}
+
+// Anything else the module throws or traps on (out of memory, say) becomes a
+// fault with a message too, as the desktop reports any exception.
+function guard(call) {
+  try {
+    return call();
+  } catch (failure) {
+    if (failure instanceof Fault) throw failure;
+    throw new Fault('Exception', typeof failure?.message === 'string' ? failure.message : 'Unknown fault');
+  }
+}
+
 // Loads the module from a URL (the page) or from its bytes (Node).
 export async function loadFigures(source) {
-  const bytes = typeof source === 'string' || source instanceof URL
-    ? await (await fetch(source)).arrayBuffer() : source;
-  const module = await WebAssembly.compile(bytes);
-  const exports = (await WebAssembly.instantiate(module, imports(module))).exports;
-  exports._initialize?.();
+  const bytes = typeof source === 'string' || source instanceof URL ? await fetchBytes(source) : source;
+  const module = await step('non è un modulo valido', () => WebAssembly.compile(bytes));
+  const exports = await step('non si avvia', async () => {
+    const instance = await WebAssembly.instantiate(module, imports(module));
+    instance.exports._initialize?.();
+    return instance.exports;
+  });
 
   // Writes the texts one after the other into the module's input; gives their sizes.
   const write = (texts) => {
@@ -49,20 +85,22 @@ export async function loadFigures(source) {
 
   return {
     setDecimalSeparator(separator) {
-      exports.zentrel_set_decimal_separator(...write([separator]));
+      guard(() => exports.zentrel_set_decimal_separator(...write([separator])));
     },
     // The text to show; throws the Fault that stopped the figure.
     figure(which, ...texts) {
-      const sizes = write(texts);
-      while (sizes.length < 4) sizes.push(0);
-      const out = output(exports.zentrel_figure(which, ...sizes));
+      const out = guard(() => {
+        const sizes = write(texts);
+        while (sizes.length < 4) sizes.push(0);
+        return output(exports.zentrel_figure(which, ...sizes));
+      });
       if (out[0] === '=') return out.slice(1);
       const tab = out.indexOf('\t');
       throw new Fault(out.slice(1, tab), out.slice(tab + 1));
     },
     // The pace line for a km/h text, or ''.
     pace(kmh) {
-      return output(exports.zentrel_pace(...write([kmh])));
+      return guard(() => output(exports.zentrel_pace(...write([kmh]))));
     },
   };
 }

@@ -50,9 +50,11 @@ function dismiss() {
   showNext();
 }
 ok.addEventListener('click', dismiss);
-// A press on OK does not move the focus itself: when it does, Chromium gives
-// the field its focus back but not its typing.
-ok.addEventListener('mousedown', (event) => event.preventDefault());
+// OK keeps the focus while the box is up, as a message box's button does: a
+// press on OK, the caption, the text or the page beside the box moves it
+// nowhere. Were the focus to leave, Enter would press nothing, and Chromium
+// would give the field its focus back after the box but not its typing.
+dialog.addEventListener('mousedown', (event) => event.preventDefault());
 dialog.addEventListener('cancel', (event) => { // Escape
   event.preventDefault();
   dismiss();

@@ -1,11 +1,14 @@
 // Keeps the page working offline: at install every file of the page goes
 // into a cache named after their contents, and each request is answered from
-// it first. A new build brings a new cache and drops the old one.
+// it first. A new build brings a new cache and drops the old one. The files
+// come from the network itself, never from the browser's HTTP cache, which
+// may still hold the last build's.
 const cacheName = '{{version}}';
 const files = {{files}};
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  const fresh = files.map((file) => new Request(file, {cache: 'reload'}));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

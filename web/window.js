@@ -2,25 +2,43 @@
 // handler sets a text, and a set that changes it raises that field's change
 // at once, nested; a user's edit raises it once; a handler computes only
 // while its field has the focus. Every handler runs in a guard that reports
-// its fault and lets whatever raised the event go on.
+// its fault and lets whatever raised the event go on. Which handler each
+// control calls, and the tab order, come with the page from the window's
+// description (data-change, data-click, data-tab).
 import {loadFigures, KMH, MTSEC, GRASSI, CAL} from './figures.js';
 import {showReport} from './report.js';
 import {MonthGrid} from './calendar.js';
 
 const control = (name) => document.getElementById(name);
+const form = control('fmConverti');
 const [etOre, etMinuti, etSecondi, etKm, etPeso] =
   ['etOre', 'etMinuti', 'etSecondi', 'etKm', 'etPeso'].map(control);
 const [etKmh, etMtsec, etGrassi, etCal] = ['etKmh', 'etMtsec', 'etGrassi', 'etCal'].map(control);
 const BotAzzera = control('BotAzzera');
 const Calendar1 = control('Calendar1');
-const tabOrder = [etOre, etMinuti, etSecondi, etKm, etPeso, BotAzzera, Calendar1];
-const figures = await loadFigures(new URL('figures.wasm', import.meta.url));
+const tabOrder = [...form.querySelectorAll('[data-tab]')];
+
+// The page says what failed, and that nothing can be computed, in place of
+// a window that would take typing and never answer.
+function cannotCompute(failure) {
+  const notice = control('notice');
+  notice.textContent = `Zentrel non può calcolare: ${failure.message}.`;
+  notice.hidden = false;
+  form.inert = true;
+}
+
+let figures;
+try {
+  figures = await loadFigures(new URL('figures.wasm', import.meta.url));
+} catch (failure) {
+  cannotCompute(failure);
+}
 
 function guarded(body) {
   try {
     body();
   } catch (fault) {
-    showReport(fault.message);
+    showReport(typeof fault?.message === 'string' ? fault.message : 'Unknown fault');
   }
 }
 
@@ -54,28 +72,34 @@ function setText(field, text) {
 const hasFocus = (field) => document.activeElement === field;
 const text = (field) => field.value;
 
-function etKmChange() {
-  if (!hasFocus(etKm)) return;
-  setText(etKmh, figures.figure(KMH, text(etKm), text(etOre), text(etMinuti), text(etSecondi)));
-}
-function etKmhChange() {
-  if (!hasFocus(etKm)) return;
-  setText(etMtsec, figures.figure(MTSEC, text(etKmh)));
-}
-function etPesoChange() {
-  if (!hasFocus(etPeso)) return;
-  setText(etGrassi, figures.figure(GRASSI, text(etKm), text(etPeso)));
-}
-function etGrassiChange() {
-  if (!hasFocus(etPeso)) return;
-  setText(etCal, figures.figure(CAL, text(etKm), text(etPeso)));
-}
-// The creation event and the reset button.
-function FormCreate() {
-  for (const field of [etMinuti, etOre, etSecondi, etKm, etKmh, etMtsec, etPeso, etGrassi, etCal]) {
-    setText(field, '0');
-  }
-}
+const handlers = {
+  etKmChange() {
+    if (!hasFocus(etKm)) return;
+    setText(etKmh, figures.figure(KMH, text(etKm), text(etOre), text(etMinuti), text(etSecondi)));
+  },
+  etKmhChange() {
+    if (!hasFocus(etKm)) return;
+    setText(etMtsec, figures.figure(MTSEC, text(etKmh)));
+  },
+  etPesoChange() {
+    if (!hasFocus(etPeso)) return;
+    setText(etGrassi, figures.figure(GRASSI, text(etKm), text(etPeso)));
+  },
+  etGrassiChange() {
+    if (!hasFocus(etPeso)) return;
+    setText(etCal, figures.figure(CAL, text(etKm), text(etPeso)));
+  },
+  // The creation event and the reset button.
+  FormCreate() {
+    for (const field of [etMinuti, etOre, etSecondi, etKm, etKmh, etMtsec, etPeso, etGrassi, etCal]) {
+      setText(field, '0');
+    }
+  },
+  // The link's own default opens the home page; a double click is one click.
+  Label7Click(event) {
+    if (event.detail > 1) event.preventDefault();
+  },
+};
 
 // The decimal separator of the browser's locale, for both conversions.
 function readNumberSettings() {
@@ -104,44 +128,33 @@ function moveFocus(event) {
   focusFromKeyboard(tabOrder[(at + step + tabOrder.length) % tabOrder.length]);
 }
 
-changeHandlers.set(etKm, etKmChange);
-changeHandlers.set(etKmh, etKmhChange);
-changeHandlers.set(etPeso, etPesoChange);
-changeHandlers.set(etGrassi, etGrassiChange);
-for (const field of [etOre, etMinuti, etSecondi, etKm, etPeso]) {
-  field.addEventListener('input', () => change(field));
+for (const field of form.querySelectorAll('[data-change]')) {
+  changeHandlers.set(field, handlers[field.dataset.change]);
+  // A user's edit; a handler's set raises the change itself.
+  if (!field.disabled) field.addEventListener('input', () => change(field));
+}
+for (const target of form.querySelectorAll('[data-click]')) {
+  target.addEventListener('click', (event) => guarded(() => handlers[target.dataset.click](event)));
 }
 for (const target of tabOrder) target.addEventListener('keydown', moveFocus);
-// A click on a caption or a result leaves the focus where it is.
-control('fmConverti').addEventListener('mousedown', (event) => {
-  if (!event.target.closest('input:enabled, button, table, a')) event.preventDefault();
+// A click on a caption, a result or the link leaves the focus where it is.
+form.addEventListener('mousedown', (event) => {
+  if (!event.target.closest('input:enabled, button, table')) event.preventDefault();
 });
 // The button holds the focus whenever it is pressed, as on the desktop:
-// some browsers leave it where it was on a click.
+// some browsers leave it where it was on a click. Its reset runs after this.
 BotAzzera.addEventListener('pointerdown', () => BotAzzera.focus());
-BotAzzera.addEventListener('click', () => {
-  BotAzzera.focus();
-  guarded(FormCreate);
-});
+BotAzzera.addEventListener('click', () => BotAzzera.focus(), {capture: true});
 const calendar = new MonthGrid(Calendar1);
-addEventListener('languagechange', () => {
-  guarded(readNumberSettings);
-  calendar.readDayNames();
-});
 
-// The window fits the screen's width on a phone: it scales, keeping its
-// proportions, and never reflows.
-const form = control('fmConverti');
-function fitToScreen() {
-  const scale = Math.min(innerWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-  document.documentElement.style.setProperty('--scale', innerWidth < 2 * form.offsetWidth ? scale : 1);
+if (figures) {
+  addEventListener('languagechange', () => {
+    guarded(readNumberSettings);
+    calendar.readDayNames();
+  });
+  readNumberSettings();
+  guarded(handlers.FormCreate);
+  for (const result of [etKmh, etMtsec, etGrassi, etCal]) showTooltip(result);
+  focusFromKeyboard(etOre);
 }
-addEventListener('resize', fitToScreen);
-fitToScreen();
-
-readNumberSettings();
-guarded(FormCreate);
-for (const result of [etKmh, etMtsec, etGrassi, etCal]) showTooltip(result);
-focusFromKeyboard(etOre);
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 document.documentElement.dataset.ready = '';

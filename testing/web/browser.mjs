@@ -18,7 +18,10 @@ export const pageFolder = resolve(process.env.ZENTREL_WEB_ROOT ?? 'build/web');
 // axe-core, to run inside a page.
 export const axeSource = () => readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-export async function serve(folder = pageFolder) {
+// Serves FOLDER; with cacheFor, every answer may stay that many seconds in
+// the browser's HTTP cache, as many servers allow.
+export async function serve(folder = pageFolder, {cacheFor} = {}) {
+  const caching = cacheFor === undefined ? {} : {'cache-control': `max-age=${cacheFor}`};
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -26,7 +29,7 @@ export async function serve(folder = pageFolder) {
     try {
       if (!file.startsWith(folder)) throw new Error('outside the folder');
       const body = await readFile(file);
-      response.writeHead(200, {'content-type': types[extname(file)] ?? 'application/octet-stream'});
+      response.writeHead(200, {'content-type': types[extname(file)] ?? 'application/octet-stream', ...caching});
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -41,7 +44,8 @@ export function launch() {
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--disable-dev-shm-usage'], // a chroot may have no /dev/shm of its own
   });
 }
 
@@ -52,4 +56,24 @@ export async function open(browser, url, options = {}) {
   await page.goto(url);
   await page.waitForSelector('html[data-ready]');
   return page;
+}
+
+// The phones the page is measured on: portrait, landscape, and a larger one.
+const phone = {isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+export const phones = {
+  '360 × 740': {viewport: {width: 360, height: 740}, ...phone},
+  '740 × 360': {viewport: {width: 740, height: 360}, ...phone},
+  '390 × 844': {viewport: {width: 390, height: 844}, ...phone},
+};
+
+// A click on a control's middle, or 4 pixels from its right edge; with
+// touch, a tap there.
+export async function clickOn(page, name, {at = 'middle', touch = false} = {}) {
+  const control = page.locator(`#${name}`);
+  await control.scrollIntoViewIfNeeded();
+  const box = await control.boundingBox();
+  const x = at === 'right' ? box.x + box.width - 4 : box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  if (touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
 }

@@ -1,10 +1,11 @@
-// The page in a real browser: the scenarios both front ends share, the
-// layout against the desktop window's, a phone, an Italian browser, a reload
-// with the network off, the report, the calendar, the link, and axe.
+// The page in a real browser: the scenarios both front ends share, at
+// desktop size with a mouse and on a phone with touch; the layout against
+// the desktop window's; an Italian browser; a reload with the network off;
+// the report, the calendar, the link, and axe.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFile, mkdir} from 'node:fs/promises';
-import {axeSource, launch, open, serve} from '../../testing/web/browser.mjs';
+import {axeSource, clickOn, launch, open, phones, serve} from '../../testing/web/browser.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../behaviours.json', import.meta.url)));
 const designed = await readFile(new URL('../../resources/conv.ui', import.meta.url), 'utf8');
@@ -23,47 +24,41 @@ after(async () => {
 
 // Each report shown is recorded and dismissed with its OK button, as the
 // desktop tests do.
-async function dismissReports(page, reports) {
+async function dismissReports(page, reports, touch) {
   for (;;) {
     const shown = await page.evaluate(() =>
       document.getElementById('report').open ? document.getElementById('reportText').textContent : null);
     if (shown === null) return;
     reports.push(shown);
-    await clickOn(page, 'reportOk');
+    await clickOn(page, 'reportOk', {touch});
   }
-}
-
-async function clickOn(page, name, at = 'middle') {
-  const box = await page.locator(`#${name}`).boundingBox();
-  const x = at === 'right' ? box.x + box.width - 4 : box.x + box.width / 2;
-  await page.mouse.click(x, box.y + box.height / 2);
 }
 
 const keyNames = {Space: ' '};
 
-async function runStep(page, step, reports) {
+async function runStep(page, step, reports, touch) {
   const keys = async (typed) => {
     for (const key of typed) {
       await page.keyboard.type(key);
-      await dismissReports(page, reports);
+      await dismissReports(page, reports, touch);
     }
   };
   const press = async (key) => {
     await page.keyboard.press(keyNames[key] ?? key);
-    await dismissReports(page, reports);
+    await dismissReports(page, reports, touch);
   };
   if (step.type !== undefined) {
-    await clickOn(page, step.type);
+    await clickOn(page, step.type, {touch});
     await page.keyboard.press('ControlOrMeta+A');
     if (step.text === '') await press('Delete');
     await keys(step.text);
   } else if (step.append !== undefined) {
-    await clickOn(page, step.append);
+    await clickOn(page, step.append, {touch});
     await page.keyboard.press('End');
     await keys(step.text);
   } else if (step.click !== undefined) {
-    await clickOn(page, step.click, step.at);
-    await dismissReports(page, reports);
+    await clickOn(page, step.click, {at: step.at, touch});
+    await dismissReports(page, reports, touch);
   } else if (step.keys !== undefined) {
     await keys(step.keys);
   } else if (step.press !== undefined) {
@@ -95,23 +90,27 @@ async function check(page, expected, reports) {
   if (expected.reports !== undefined) assert.deepEqual(reports, expected.reports, 'reports');
 }
 
-describe('the scenarios both front ends run', () => {
-  for (const scenario of behaviours.scenarios) {
-    test(scenario.name, async () => {
-      const page = await open(browser, server.url);
-      const reports = [];
-      for (const [number, step] of scenario.steps.entries()) {
-        try {
-          await runStep(page, step, reports);
-        } catch (failure) {
-          failure.message = `step ${number + 1}: ${failure.message}`;
-          throw failure;
+// With touch, every click is a tap.
+const devices = {'at desktop size, with a mouse': {}, 'on a phone, with touch': phones['360 × 740']};
+for (const [device, options] of Object.entries(devices)) {
+  describe(`the scenarios both front ends run, ${device}`, () => {
+    for (const scenario of behaviours.scenarios) {
+      test(scenario.name, async () => {
+        const page = await open(browser, server.url, options);
+        const reports = [];
+        for (const [number, step] of scenario.steps.entries()) {
+          try {
+            await runStep(page, step, reports, Boolean(options.hasTouch));
+          } catch (failure) {
+            failure.message = `step ${number + 1}: ${failure.message}`;
+            throw failure;
+          }
         }
-      }
-      await page.context().close();
-    });
-  }
-});
+        await page.context().close();
+      });
+    }
+  });
+}
 
 // Where the window's description puts each control of the desktop window.
 function designedRectangles() {
@@ -157,22 +156,46 @@ describe('the layout', () => {
     await page.context().close();
   });
 
-  test('on a phone the whole window fits the screen, scaled, and the fields bring up a decimal keyboard', async () => {
-    const page = await open(browser, server.url,
-      {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true, deviceScaleFactor: 3});
-    await page.screenshot({path: `${shots}/phone.png`});
-    const box = await page.locator('#fmConverti').boundingBox();
-    assert.ok(box.x >= 0 && box.x + box.width <= 360.5, `the window spans ${box.x} to ${box.x + box.width}`);
-    assert.ok(box.width > 300, `the window is only ${box.width} px wide`);
-    assert.ok(Math.abs(box.width / box.height - 278 / 266) < 0.01, 'the window keeps its proportions');
-    const modes = await page.$$eval('input:enabled', (fields) => fields.map((field) => field.inputMode));
-    assert.deepEqual(modes, Array(5).fill('decimal'));
-    for (const [name, text] of [['etOre', '1'], ['etKm', '12']]) {
-      await page.locator(`#${name}`).tap();
-      await page.keyboard.press('ControlOrMeta+A');
-      await page.keyboard.type(text);
+  // A caption is drawn under the field that follows it in the description, so
+  // it never hides the field's border, as on the desktop.
+  test("every field's border is whole, the captions' boxes beneath it", async () => {
+    const page = await open(browser, server.url);
+    const hidden = await page.evaluate(() => {
+      const covered = [];
+      for (const field of document.querySelectorAll('#fmConverti input')) {
+        const box = field.disabled ? field.parentElement : field; // a result takes no pointer
+        const r = box.getBoundingClientRect();
+        for (let x = r.left + 1; x < r.right - 1; x += 2) {
+          for (const y of [r.top + 0.5, r.bottom - 0.5]) {
+            const seen = document.elementFromPoint(x, y);
+            if (seen !== box) covered.push(`${field.id} at ${x},${y} under ${seen?.id}`);
+          }
+        }
+      }
+      return covered;
+    });
+    assert.deepEqual(hidden.slice(0, 3), [], `${hidden.length} border points hidden`);
+    await page.context().close();
+  });
+
+  test('the greyed results read at 4.5:1 or more against their field', async () => {
+    const page = await open(browser, server.url);
+    const colours = await page.$$eval('input:disabled', (fields) => fields.map((field) => {
+      const style = getComputedStyle(field);
+      return [field.id, style.color, style.backgroundColor];
+    }));
+    const luminance = (css) => {
+      const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((c) => {
+        const s = c / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    for (const [name, text, background] of colours) {
+      const [light, dark] = [luminance(text), luminance(background)].sort((x, y) => y - x);
+      const ratio = (light + 0.05) / (dark + 0.05);
+      assert.ok(ratio >= 4.5, `${name}: ${text} on ${background} is ${ratio.toFixed(2)}:1`);
     }
-    assert.equal(await page.inputValue('#etKmh'), '12');
     await page.context().close();
   });
 });
@@ -232,6 +255,22 @@ describe('the report', () => {
     await page.context().close();
   });
 
+  test('a click on its caption, its text or the page beside it leaves OK the focus, and typing goes on', async () => {
+    const page = await open(browser, server.url);
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+    await page.keyboard.type('5'); // 5 km in no time at all
+    assert.equal(await page.textContent('#reportText'), 'Floating point division by zero.');
+    await clickOn(page, 'reportCaption');
+    await clickOn(page, 'reportText');
+    await page.mouse.click(5, 5);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'reportOk');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#report').evaluate((box) => box.open), false);
+    await page.keyboard.type('0');
+    assert.equal(await page.inputValue('#etKm'), '50');
+    await page.context().close();
+  });
+
   test('a pasted megabyte is reported once, shortened in the middle', async () => {
     const page = await open(browser, server.url);
     await clickOn(page, 'etKm');
@@ -245,8 +284,8 @@ describe('the report', () => {
 
 describe('the calendar', () => {
   // February 2026 starts on a Sunday and fills four rows.
-  async function openOn(date) {
-    const context = await browser.newContext({locale: 'en-US'});
+  async function openOn(date, options = {}) {
+    const context = await browser.newContext({locale: 'en-US', ...options});
     await context.addInitScript(`{
       const fixed = ${date.getTime()}, RealDate = Date;
       globalThis.Date = class extends RealDate {
@@ -274,6 +313,20 @@ describe('the calendar', () => {
     await page.context().close();
   });
 
+  // Blank rows stand as tall as the rest: February 2026 has two, April 2027
+  // and February 2028 one.
+  for (const [device, options] of Object.entries({desktop: {}, phone: phones['360 × 740']})) {
+    test(`its seven rows are of equal height, blank ones too (${device})`, async () => {
+      for (const date of [new Date(2026, 1, 1), new Date(2027, 3, 1), new Date(2028, 1, 1)]) {
+        const page = await openOn(date, options);
+        const heights = await page.$$eval('#Calendar1 tr', (rows) => rows.map((row) => row.getBoundingClientRect().height));
+        assert.equal(heights.length, 7);
+        assert.ok(Math.max(...heights) - Math.min(...heights) < 0.5, `${date.toDateString()}: ${heights.join(' / ')}`);
+        await page.context().close();
+      }
+    });
+  }
+
   test('keys and clicks choose a day of the month and never leave it', async () => {
     const page = await openOn(new Date(2026, 7, 1)); // August 2026: the 1st on a Saturday
     const rows = await grid(page);
@@ -296,20 +349,47 @@ describe('the calendar', () => {
   });
 });
 
-test('the link opens the home page in a new tab', async () => {
-  const page = await open(browser, server.url);
-  assert.equal(await page.textContent('#Label7'), 'www.zentrel.it');
-  const opened = page.context().waitForEvent('page');
-  await clickOn(page, 'Label7');
-  const tab = await opened;
-  assert.match(tab.url(), /^(https:\/\/zentrel\.it\/?|about:blank|chrome-error:.*)$/);
-  assert.equal(await page.getAttribute('#Label7', 'href'), 'https://zentrel.it');
-  await page.context().close();
+describe('the link', () => {
+  // The new tabs a context opens while BODY runs, a moment after it too.
+  async function tabsOpened(page, body) {
+    const tabs = [];
+    page.context().on('page', (tab) => tabs.push(tab));
+    await body();
+    await page.waitForTimeout(500);
+    return tabs;
+  }
+
+  test('opens the home page in a new tab, and the focus stays where it was', async () => {
+    const page = await open(browser, server.url);
+    assert.equal(await page.textContent('#Label7'), 'www.zentrel.it');
+    assert.equal(await page.getAttribute('#Label7', 'href'), 'https://zentrel.it');
+    await clickOn(page, 'etKm');
+    const tabs = await tabsOpened(page, () => clickOn(page, 'Label7'));
+    assert.equal(tabs.length, 1);
+    assert.match(tabs[0].url(), /^(https:\/\/zentrel\.it\/?|about:blank|chrome-error:.*|)$/);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'etKm');
+    await page.context().close();
+  });
+
+  test('a double click opens it once; a press dragged off it, never', async () => {
+    const page = await open(browser, server.url);
+    const box = await page.locator('#Label7').boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    assert.equal((await tabsOpened(page, () => page.mouse.dblclick(x, y))).length, 1);
+    const dragged = await tabsOpened(page, async () => {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x, y + 40);
+      await page.mouse.up();
+    });
+    assert.equal(dragged.length, 0);
+    await page.context().close();
+  });
 });
 
 describe('accessibility', () => {
   async function violations(page) {
-    await page.addScriptTag({content: await axeSource()});
+    await page.evaluate(await axeSource()); // as the DevTools run it: the page's policy admits no inline script
     return page.evaluate(async () => (await axe.run()).violations.map((v) => `${v.id}: ${v.help}`));
   }
 

@@ -1,0 +1,87 @@
+// The page on a phone: laid out for touch, not the desktop window shrunk.
+// On each phone, held either way: no sideways scrolling, text in the fields
+// a phone does not zoom into, targets a finger can hit; in portrait, with
+// the on-screen keyboard up, the field being typed into and the four
+// results in view.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdir} from 'node:fs/promises';
+import {clickOn, launch, open, phones, serve} from '../../testing/web/browser.mjs';
+
+const shots = process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots';
+const kLegiblePx = 16, kTargetPx = 44;
+const kKeyboardShare = 0.45; // of the screen's height, as phones' keyboards take
+const inputs = ['etOre', 'etMinuti', 'etSecondi', 'etKm', 'etPeso'];
+const results = ['etKmhTip', 'etMtsecTip', 'etGrassiTip', 'etCalTip'];
+let server, browser;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  await mkdir(shots, {recursive: true});
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+for (const [name, options] of Object.entries(phones)) {
+  describe(`a ${name} phone`, () => {
+    test('no sideways scrolling, text of 16 px in the fields, targets of 44 × 44 px', async () => {
+      const page = await open(browser, server.url, options);
+      const seen = await page.evaluate(() => ({
+        width: document.documentElement.scrollWidth,
+        fonts: [...document.querySelectorAll('input')].map((field) =>
+          [field.id, parseFloat(getComputedStyle(field).fontSize)]),
+        targets: [...document.querySelectorAll('#frame :is(input:enabled, button, a, td)')].map((target) => {
+          const r = target.getBoundingClientRect();
+          return [target.id || `${target.closest('[id]').id} ${target.textContent || 'blank'}`, r.width, r.height];
+        }),
+      }));
+      assert.ok(seen.width <= options.viewport.width, `the page is ${seen.width} px wide`);
+      for (const [field, size] of seen.fonts) assert.ok(size >= kLegiblePx, `${field}: ${size} px`);
+      for (const [target, width, height] of seen.targets) {
+        assert.ok(width >= kTargetPx && height >= kTargetPx, `${target}: ${width} × ${height}`);
+      }
+      await clickOn(page, 'etKm', {touch: true});
+      await page.keyboard.type('x');
+      const ok = await page.locator('#reportOk').boundingBox();
+      assert.ok(ok.width >= kTargetPx && ok.height >= kTargetPx, `the report's OK: ${ok.width} × ${ok.height}`);
+      await page.keyboard.press('Escape');
+      // Last: a whole-page screenshot takes the phone's touch emulation away.
+      await page.screenshot({path: `${shots}/phone-${options.viewport.width}x${options.viewport.height}.png`, fullPage: true});
+      await page.context().close();
+    });
+
+    if (options.viewport.height > options.viewport.width) {
+      test('with the keyboard up, the field typed into and the four results stay in view', async () => {
+        const page = await open(browser, server.url, options);
+        const {width, height} = options.viewport;
+        const above = Math.floor(height * (1 - kKeyboardShare));
+        for (const field of inputs) {
+          await clickOn(page, field, {touch: true});
+          await page.setViewportSize({width, height: above}); // the page resizes to what the keyboard leaves
+          await page.keyboard.type('7');
+          const outside = await page.evaluate((names) => names.filter((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return r.top < 0 || r.bottom > innerHeight;
+          }), [field, ...results]);
+          assert.deepEqual(outside, [], `typing into ${field}`);
+          await page.setViewportSize({width, height});
+        }
+        assert.equal(await page.inputValue('#etKm'), '07');
+        await page.context().close();
+      });
+    }
+  });
+}
+
+test('the same page with a mouse at desktop size is the designed window, neither grid nor scaled', async () => {
+  const page = await open(browser, server.url, {viewport: {width: 640, height: 480}});
+  const form = await page.evaluate(() => {
+    const style = getComputedStyle(document.getElementById('fmConverti'));
+    return [style.display, style.fontSize, style.transform];
+  });
+  assert.deepEqual(form, ['block', '11px', 'none']);
+  await page.context().close();
+});
