@@ -19,7 +19,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parent
 DESIGNED_DPI = 96
-STATIC = ["support.js", "window.js", "figures.js", "report.js", "calendar.js",
+STATIC = ["support.js", "window.js", "figures.js", "report.js", "calendar.js", "locale.js",
           "manifest.webmanifest"]
 LEGIBLE_PX = 16  # below this, a phone zooms into a field that takes the focus
 ICONS = {"icon.svg": "zentrel.svg", "icon-192.png": "zentrel-192.png",

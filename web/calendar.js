@@ -1,5 +1,6 @@
 // The month calendar: a 7 × 7 grid, a header row of the locale's short day
-// names (Sunday first) above the days of one month, today selected. The month
+// names (Sunday first, given by setDayNames) above the days of one month,
+// today selected. The month
 // never changes; the user picks a day of it with the mouse or the keys, which
 // move within the grid and never wrap into another row.
 const kColumns = 7, kRows = 7;
@@ -12,7 +13,6 @@ export class MonthGrid {
     this.month = today.getMonth();
     this.day = today.getDate();
     this.build();
-    this.readDayNames();
     this.show();
     table.addEventListener('keydown', (event) => this.onKey(event));
     table.addEventListener('pointerdown', (event) => this.onPointer(event));
@@ -52,14 +52,13 @@ export class MonthGrid {
     }
   }
 
-  // The locale's short names, the built-in ones where it gives none.
-  readDayNames(locale = navigator.language) {
-    const format = new Intl.DateTimeFormat(locale, {weekday: 'short'});
-    const names = new Intl.DateTimeFormat(locale, {weekday: 'long'});
+  // The locale's short and long names, Sunday first; the built-in short
+  // ones where it gives none.
+  setDayNames(names) {
     this.table.tHead.rows[0].querySelectorAll('th').forEach((cell, column) => {
-      const sunday = new Date(2023, 0, 1 + column); // 1 January 2023 was a Sunday
-      cell.textContent = format.format(sunday) || kDefaultDayNames[column];
-      cell.abbr = names.format(sunday);
+      const [short, long] = names[column];
+      cell.textContent = short || kDefaultDayNames[column];
+      cell.abbr = long;
     });
   }
 

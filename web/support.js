@@ -1,8 +1,9 @@
 // The page's first script, kept to what every browser runs: it checks that
-// this browser has what the page needs before any of the page's modules is
-// loaded, and says so plainly in the page when it has not. It registers the
-// service worker before the window starts, so that a visit whose window
-// fails can still leave a working copy for the next.
+// this browser has what the page needs before the window's module runs (it
+// runs next, in document order), and where it has not, says so plainly in
+// the page and marks the page so that the window does not start. It
+// registers the service worker before the window starts, so that a visit
+// whose window fails can still leave a working copy for the next.
 (function () {
   // A module with one try ... catch_all: compiles only where WebAssembly has
   // exception handling, which the figures' faults travel by.
@@ -16,12 +17,14 @@
     notice.textContent = 'Questo browser non può eseguire Zentrel. Servono Chrome o Edge 102, ' +
       'Firefox 112, Safari 16 o una loro versione successiva.';
     notice.hidden = false;
+    document.getElementById('fmConverti').hidden = true;
+    document.documentElement.setAttribute('data-unsupported', '');
     document.documentElement.setAttribute('data-ready', '');
     return;
   }
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
-  var script = document.createElement('script');
-  script.type = 'module';
-  script.src = 'window.js';
-  document.head.appendChild(script);
+  // Once the page has loaded, so that its copying does not slow the first
+  // visit down.
+  if ('serviceWorker' in navigator) {
+    addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });
+  }
 })();

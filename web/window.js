@@ -27,9 +27,26 @@ function cannotCompute(failure) {
   form.inert = true;
 }
 
+// The browser's locale: the decimal separator for both conversions, and the
+// calendar's day names, from a worker (locale.js).
+const localeWorker = new Worker(new URL('locale.js', import.meta.url));
+function readLocale() {
+  return new Promise((done) => {
+    localeWorker.addEventListener('message', ({data}) => done(data), {once: true});
+    localeWorker.postMessage(navigator.language);
+  });
+}
+function useLocale({decimalSeparator, dayNames}) {
+  figures?.setDecimalSeparator(decimalSeparator);
+  calendar.setDayNames(dayNames);
+}
+
+// Where support.js found the browser lacking, the window does not start.
+const supported = !document.documentElement.hasAttribute('data-unsupported');
+const locale = supported ? readLocale() : null;
 let figures;
 try {
-  figures = await loadFigures(new URL('figures.wasm', import.meta.url));
+  if (supported) figures = await loadFigures(new URL('figures.wasm', import.meta.url));
 } catch (failure) {
   cannotCompute(failure);
 }
@@ -101,12 +118,6 @@ const handlers = {
   },
 };
 
-// The decimal separator of the browser's locale, for both conversions.
-function readNumberSettings() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  figures.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
-}
-
 // As from the keyboard: the whole text selected, so typing replaces it.
 function focusFromKeyboard(target) {
   target.focus();
@@ -147,12 +158,15 @@ BotAzzera.addEventListener('pointerdown', () => BotAzzera.focus());
 BotAzzera.addEventListener('click', () => BotAzzera.focus(), {capture: true});
 const calendar = new MonthGrid(Calendar1);
 
-if (figures) {
-  addEventListener('languagechange', () => {
-    guarded(readNumberSettings);
-    calendar.readDayNames();
+if (supported) {
+  addEventListener('languagechange', async () => {
+    const changed = await readLocale();
+    guarded(() => useLocale(changed));
   });
-  readNumberSettings();
+  const settings = await locale;
+  guarded(() => useLocale(settings));
+}
+if (figures) {
   guarded(handlers.FormCreate);
   for (const result of [etKmh, etMtsec, etGrassi, etCal]) showTooltip(result);
   focusFromKeyboard(etOre);

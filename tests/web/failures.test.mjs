@@ -69,14 +69,15 @@ describe('a module that does not load is said in the page, and the next visit re
     });
   }
 
-  test('a browser without what the page needs is told so before any module runs', async () => {
+  test('a browser without what the page needs is told so, in place of the window', async () => {
     const context = await browser.newContext({locale: 'en-US'});
     await context.addInitScript(() => { WebAssembly.validate = () => false; }); // no exception handling
     const page = await context.newPage();
     await page.goto(server.url);
     await page.waitForSelector('html[data-ready]');
     assert.match(await notice(page), /^Questo browser non può eseguire Zentrel\. Servono Chrome o Edge 102, Firefox 112, Safari 16/);
-    assert.equal(await page.locator('script[type="module"]').count(), 0);
+    assert.equal(await page.locator('#fmConverti').isVisible(), false);
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'etOre', 'the window started');
     await context.close();
   });
 
