@@ -1,6 +1,7 @@
-// Conversions between a field's text and an Extended number. Both are
-// deliberately not round-to-nearest: they follow the classic accumulator and
-// power-of-ten method so the same text always gives the same digits.
+// Conversions between a field's text and an Extended number. Neither is
+// correctly rounded: they follow the classic accumulator and power-of-ten
+// method, each step rounded to nearest-even, so the same text always gives
+// the same digits, which may differ in the last place from strtold's.
 #pragma once
 
 #include "figures/extended.h"

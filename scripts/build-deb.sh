@@ -2,7 +2,7 @@
 # Builds the Debian packages the Debian way, from a clean copy of the tree:
 # the source package (.dsc) and, with dpkg-buildpackage, the binary package,
 # running the tests during the build unless DEB_BUILD_OPTIONS has nocheck.
-# Installs the build dependencies.
+# Installs the build dependencies, for that architecture.
 #   bash scripts/build-deb.sh          # build/deb-amd64/zentrel_1.0_amd64.deb, tested
 #   bash scripts/build-deb.sh armhf    # cross-built, tests left out
 # Prints the path of the binary package.
@@ -13,7 +13,7 @@ arch=${1:-$(dpkg --print-architecture)}
 [ "$arch" = "$(dpkg --print-architecture)" ] || export DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
 profile=()
 [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && profile=(nocheck)
-bash scripts/install-deps.sh --build-deps "${profile[@]}" >&2
+bash scripts/install-deps.sh --build-deps --arch "$arch" "${profile[@]}" >&2
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build/deb-$arch
 rm -rf "$out"

@@ -21,11 +21,10 @@ grep -v 'running with root privileges is not recommended' <<<"$report" || true
 [ $status -eq 0 ] || fail "lintian"
 echo "lintian: nothing to report on $(basename "$deb") and $(basename "$dsc")"
 
-apt_get() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq "$@" >/dev/null; }
 # A run that stopped half-way may have left the package behind.
 if dpkg-query -W zentrel >/dev/null 2>&1; then apt_get purge zentrel; fi
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
-apt_get install --no-install-recommends "$PWD/$deb"
+apt_get install "$PWD/$deb"
 files=$(dpkg-query -L zentrel | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 [ "$(command -v zentrel)" = /usr/bin/zentrel ] || fail "zentrel is not on the PATH"
 [ -f /usr/share/applications/it.zentrel.Zentrel.desktop ] || fail "no menu entry"

@@ -2,23 +2,25 @@
 # Installs what is missing, as root or through sudo, and no recommended
 # packages: as on Debian's build daemons, what is needed is named.
 #   install-deps.sh PACKAGE...               the named packages
-#   install-deps.sh --build-deps [PROFILE]   debian/control's build
-#     dependencies: for building and testing, or with the nocheck profile
-#     for building alone
+#   install-deps.sh --build-deps [--arch ARCH] [PROFILE]   debian/control's
+#     build dependencies, for building on this machine for ARCH (default:
+#     its own; another is added to dpkg's): for building and testing, or
+#     with the nocheck profile for building alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-apt_get() {
-  "${as_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq --no-install-recommends "$@" >/dev/null
-}
 
 if [ "${1:-}" = --build-deps ]; then
+  shift
+  arch=$(dpkg --print-architecture)
+  [ "${1:-}" = --arch ] && { arch=$2; shift 2; }
   profile=()
-  [ -n "${2:-}" ] && profile=(-P "$2")
-  command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null && exit 0
-  echo "Installing the build dependencies${2:+ ($2)}"
-  apt_get build-dep "${profile[@]}" ./
+  [ -n "${1:-}" ] && profile=(-P "$1")
+  command -v dpkg-checkbuilddeps >/dev/null &&
+    dpkg-checkbuilddeps -a "$arch" "${profile[@]}" 2>/dev/null && exit 0
+  echo "Installing the build dependencies for $arch${1:+ ($1)}"
+  add_architecture "$arch"
+  apt_get build-dep -a "$arch" "${profile[@]}" ./
   exit 0
 fi
 

@@ -11,6 +11,31 @@ as_root=()
 # A stage line with the time it starts, in every script's output alike.
 stage() { echo "== $* ($(date +%T))"; }
 
+# apt-get as root, unattended, never with recommended packages: as on
+# Debian's build daemons, what is needed is named. It waits a while for a
+# dpkg lock that another apt holds (an unattended upgrade, say) rather than
+# failing, and updates the package lists once per run; `apt_get update`
+# updates them again, after an architecture or a source list is added.
+apt_get() {
+  local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+  if [ "$1" = update ]; then
+    "${as_root[@]}" apt-get -qq "${wait_for_lock[@]}" update
+    export ZENTREL_APT_UPDATED=1
+    return
+  fi
+  [ -n "${ZENTREL_APT_UPDATED:-}" ] || apt_get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -y -qq --no-install-recommends "${wait_for_lock[@]}" "$@" >/dev/null
+}
+
+# Lets dpkg install packages of another Debian architecture.
+add_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  [ "$1" = "$(dpkg --print-architecture)" ] && return 0
+  "${as_root[@]}" dpkg --add-architecture "$1"
+  apt_get update
+}
+
 # Stops the script with a message that says what went wrong.
 fail() {
   echo "FAIL: $*" >&2

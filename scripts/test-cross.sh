@@ -14,10 +14,7 @@ program=false
 [ "${2:-}" = --program ] && program=true
 source scripts/lib.sh
 source scripts/packages.sh
-if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
-  "${as_root[@]}" dpkg --add-architecture "$arch"
-  "${as_root[@]}" apt-get update -qq
-fi
+add_architecture "$arch"
 # The program needs the host's Qt (moc, uic) and the display checks' tools
 # too; the figures alone need only the cross compiler.
 if $program; then

@@ -22,7 +22,7 @@ Suites: bookworm
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-  "${as_root[@]}" apt-get update -qq
+  apt_get update
 fi
 bash scripts/install-deps.sh "${windows_build_packages[@]}" >&2
 [ "${1:-}" = --prepare ] && exit 0
