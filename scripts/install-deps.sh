@@ -4,11 +4,12 @@
 #   install-deps.sh PACKAGE...               the named packages
 #   install-deps.sh --build-deps [--arch ARCH] [PROFILE]   debian/control's
 #     build dependencies, for building on this machine for ARCH (default:
-#     its own; another is added to dpkg's): for building and testing, or
-#     with the nocheck profile for building alone
+#     its own; another is added to dpkg's, with its cross compiler): for
+#     building and testing, or with the nocheck profile for building alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+source scripts/packages.sh
 
 if [ "${1:-}" = --build-deps ]; then
   shift
@@ -16,12 +17,15 @@ if [ "${1:-}" = --build-deps ]; then
   [ "${1:-}" = --arch ] && { arch=$2; shift 2; }
   profile=()
   [ -n "${1:-}" ] && profile=(-P "$1")
-  command -v dpkg-checkbuilddeps >/dev/null &&
-    dpkg-checkbuilddeps -a "$arch" "${profile[@]}" 2>/dev/null && exit 0
-  echo "Installing the build dependencies for $arch${1:+ ($1)}"
-  add_architecture "$arch"
-  apt_get build-dep -a "$arch" "${profile[@]}" ./
-  exit 0
+  if ! { command -v dpkg-checkbuilddeps >/dev/null &&
+    dpkg-checkbuilddeps -a "$arch" "${profile[@]}" 2>/dev/null; }; then
+    echo "Installing the build dependencies for $arch${1:+ ($1)}"
+    add_architecture "$arch"
+    apt_get build-dep -a "$arch" "${profile[@]}" ./
+  fi
+  # apt names no cross compiler for another architecture's build.
+  set --
+  [ "$arch" = "$(dpkg --print-architecture)" ] || set -- $(cross_compiler_packages "$arch")
 fi
 
 missing=()

@@ -10,7 +10,8 @@ sanitizer_packages=(clang libclang-rt-dev)
 # Cross-building for another Debian architecture and running the result under
 # qemu (after dpkg --add-architecture): the figures' tests link statically
 # against -dev packages unpacked apart; the program uses the installed ones.
-cross_packages() { echo "crossbuild-essential-$1 qemu-user file"; }
+cross_compiler_packages() { echo "crossbuild-essential-$1"; }
+cross_packages() { echo "$(cross_compiler_packages "$1") qemu-user file"; }
 cross_figures_sysroot_packages() { echo "libgtest-dev:$1 libmpfr-dev:$1 libgmp-dev:$1"; }
 cross_program_packages() { echo "qt6-base-dev:$1 qt6-qpa-plugins:$1 libgl-dev:$1 libxcb1-dev:$1"; }
 bench_packages=(libbenchmark-dev hyperfine time xvfb xauth)

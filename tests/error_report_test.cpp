@@ -7,39 +7,6 @@
 namespace zentrel::test {
 namespace {
 
-TEST(FullStopRule, AddsAStopOnlyAfterCharactersAboveIt) {
-  const struct {
-    const char *message, *shown;
-  } cases[] = {
-      {"'12a' is not a valid floating point value", "'12a' is not a valid floating point value."},
-      {"Floating point division by zero", "Floating point division by zero."},
-      {"Already ends.", "Already ends."},
-      {"'' is not a valid floating point value", "'' is not a valid floating point value."},
-      {"quote'", "quote'"},  // 39
-      {"space ", "space "},  // 32
-      {"paren)", "paren)"},  // 41
-      {"comma,", "comma,"},  // 44
-      {"dash-", "dash-"},    // 45
-      {"slash/", "slash/."}, // 47, the first above
-      {"digit 7", "digit 7."},
-      {"", ""},
-      {"caff\xC3\xA8", "caff\xC3\xA8."}, // beyond ASCII
-  };
-  for (const auto &c : cases) EXPECT_EQ(WithFullStop(c.message), c.shown) << c.message;
-}
-
-TEST(ReportText, ShortensOnlyWhatIsShownOfAHugeMessage) {
-  const std::string pasted(1 << 20, '9');
-  const EConvertError fault(pasted);
-  EXPECT_EQ(fault.message().size(), pasted.size() + 38); // the fault keeps it whole
-  const QString shown = ReportText(fault.message());
-  EXPECT_LT(shown.size(), 500);
-  EXPECT_TRUE(shown.startsWith("'999"));
-  EXPECT_TRUE(shown.endsWith("' is not a valid floating point value."));
-  EXPECT_TRUE(shown.contains(QStringLiteral(" … ")));
-  EXPECT_EQ(ReportText("Floating point overflow"), "Floating point overflow.");
-}
-
 class ErrorReportTest : public WindowTest {};
 
 TEST_F(ErrorReportTest, AModalStopBoxCaptionedWithTheTitle) {
@@ -107,7 +74,8 @@ TEST(StartupFault, NamesTheFaultsClassAndMessage) {
   const ShownReport &report = watcher.reports().front();
   EXPECT_EQ(report.caption, "Application Error");
   EXPECT_EQ(report.icon, QMessageBox::Critical);
-  EXPECT_TRUE(report.text.contains("zentrel::EOverflow")) << report.text.toStdString();
+  EXPECT_TRUE(report.text.contains("Exception EOverflow in module zentrel."))
+      << report.text.toStdString();
   EXPECT_TRUE(report.text.contains("Floating point overflow"));
 }
 

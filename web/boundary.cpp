@@ -3,6 +3,7 @@
 #include "figures/faults.h"
 #include "figures/number_text.h"
 #include "figures/pace.h"
+#include "figures/report_text.h"
 #include "figures/workout.h"
 
 #include <exception>
@@ -12,19 +13,6 @@
 namespace {
 
 std::string input, output;
-
-// The class a fault is reported by, most derived first.
-const char *ClassName(const zentrel::Exception &fault) {
-  using namespace zentrel;
-  if (dynamic_cast<const EConvertError *>(&fault)) return "EConvertError";
-  if (dynamic_cast<const EZeroDivide *>(&fault)) return "EZeroDivide";
-  if (dynamic_cast<const EInvalidOp *>(&fault)) return "EInvalidOp";
-  if (dynamic_cast<const EOverflow *>(&fault)) return "EOverflow";
-  if (dynamic_cast<const EUnderflow *>(&fault)) return "EUnderflow";
-  if (dynamic_cast<const EMathError *>(&fault)) return "EMathError";
-  if (dynamic_cast<const EExternal *>(&fault)) return "EExternal";
-  return "Exception";
-}
 
 std::string Figure(int figure, std::string_view a, std::string_view b, std::string_view c,
                    std::string_view d) {
@@ -68,7 +56,7 @@ std::size_t zentrel_figure(int figure, std::size_t a, std::size_t b, std::size_t
     output.assign(1, '=');
     output += text;
   } catch (const zentrel::Exception &own) {
-    fault(ClassName(own), own.message());
+    fault(own.ClassName(), own.message());
   } catch (const std::exception &other) {
     fault("Exception", other.what());
   } catch (...) {
@@ -79,6 +67,11 @@ std::size_t zentrel_figure(int figure, std::size_t a, std::size_t b, std::size_t
 
 std::size_t zentrel_pace(std::size_t kmh) {
   output = zentrel::CalcPasso(std::string_view(input).substr(0, kmh)).value_or("");
+  return output.size();
+}
+
+std::size_t zentrel_report(std::size_t message) {
+  output = zentrel::ReportText(std::string_view(input).substr(0, message));
   return output.size();
 }
 

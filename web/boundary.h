@@ -26,6 +26,10 @@ std::size_t zentrel_figure(int figure, std::size_t a, std::size_t b, std::size_t
 // nothing where there is none. Returns the output's size.
 std::size_t zentrel_pace(std::size_t kmh);
 
+// What the error report shows of the fault message in the input: with its
+// full stop, shortened in the middle when long. Returns the output's size.
+std::size_t zentrel_report(std::size_t message);
+
 // The last output. Valid until the next call.
 const char *zentrel_output();
 }

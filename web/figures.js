@@ -98,6 +98,11 @@ export async function loadFigures(source) {
       const tab = out.indexOf('\t');
       throw new Fault(out.slice(1, tab), out.slice(tab + 1));
     },
+    // What the error report shows of a fault's message: with its full
+    // stop, shortened in the middle when long (the desktop's rule).
+    report(message) {
+      return guard(() => output(exports.zentrel_report(...write([message]))));
+    },
     // The pace line for a km/h text, or ''.
     pace(kmh) {
       return guard(() => output(exports.zentrel_pace(...write([kmh]))));

@@ -1,32 +1,13 @@
 // The error report: a modal box captioned "Zentrel" with the stop icon, the
-// fault's message with its full stop, and one OK button, which Enter or Space
-// presses. While it is up the window takes no input; dismissed, the window
-// has its focus back where it was.
+// fault's message as the figures' module words it (with its full stop,
+// shortened when long), and one OK button, which Enter or Space presses.
+// While it is up the window takes no input; dismissed, the window has its
+// focus back where it was.
 const dialog = document.getElementById('report');
 const text = document.getElementById('reportText');
 const ok = document.getElementById('reportOk');
-const kShownHalf = 200; // characters kept at each end of a long message
 const waiting = [];
 let focusBefore = null;
-
-// A full stop after the message, unless it is empty or already ends in a
-// character at or below '.' (a quote, a space, a parenthesis...).
-export function withFullStop(message) {
-  return message !== '' && message.charCodeAt(message.length - 1) > 46 ? message + '.' : message;
-}
-
-// Shortened in the middle past a few hundred characters, so that even a
-// pasted megabyte lays out at once; never splitting a character.
-export function reportText(message) {
-  const whole = withFullStop(message);
-  if (whole.length <= 2 * kShownHalf + 1) return whole;
-  const isHigh = (i) => (whole.charCodeAt(i) & 0xfc00) === 0xd800;
-  const isLow = (i) => (whole.charCodeAt(i) & 0xfc00) === 0xdc00;
-  let head = kShownHalf, tail = whole.length - kShownHalf;
-  if (isHigh(head - 1)) --head;
-  if (isLow(tail)) ++tail;
-  return `${whole.slice(0, head)} … ${whole.slice(tail)}`;
-}
 
 function showNext() {
   if (dialog.open || waiting.length === 0) return;
@@ -36,9 +17,9 @@ function showNext() {
   ok.focus();
 }
 
-// Shows one fault's message; reports raised meanwhile follow in turn.
-export function showReport(message) {
-  waiting.push(reportText(message));
+// Shows one report's text; reports raised meanwhile follow in turn.
+export function showReport(text) {
+  waiting.push(text);
   showNext();
 }
 

@@ -55,7 +55,12 @@ function guarded(body) {
   try {
     body();
   } catch (fault) {
-    showReport(typeof fault?.message === 'string' ? fault.message : 'Unknown fault');
+    const message = typeof fault?.message === 'string' ? fault.message : 'Unknown fault';
+    let text = message;
+    try {
+      text = figures.report(message);
+    } catch {} // a module past working still has its fault shown, as it is
+    showReport(text);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "window/error_report.h"
 
 #include "figures/faults.h"
+#include "figures/report_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,26 +9,6 @@
 #include <QWidget>
 
 namespace zentrel {
-namespace {
-constexpr qsizetype kShownHalf = 200; // characters kept at each end of a long message
-}
-
-std::string WithFullStop(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  return text;
-}
-
-QString ReportText(std::string_view message) {
-  QString text = QString::fromUtf8(WithFullStop(message));
-  if (text.size() > 2 * kShownHalf + 1) {
-    qsizetype head = kShownHalf, tail = text.size() - kShownHalf;
-    if (text.at(head - 1).isHighSurrogate()) --head; // never split a character
-    if (text.at(tail).isLowSurrogate()) ++tail;
-    text = text.left(head) + QStringLiteral(" … ") + text.mid(tail);
-  }
-  return text;
-}
 
 void ShowErrorReport(const std::exception &fault) {
   // A fault's own message when it has one; what() for anything else.
@@ -38,8 +19,8 @@ void ShowErrorReport(const std::exception &fault) {
 
   const QPointer<QWidget> activeWindow = QApplication::activeWindow();
   const QPointer<QWidget> focus = QApplication::focusWidget();
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), ReportText(message),
-                  QMessageBox::Ok, activeWindow);
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                  QString::fromUtf8(ReportText(message)), QMessageBox::Ok, activeWindow);
   box.setTextFormat(Qt::PlainText); // a field's text is never markup
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

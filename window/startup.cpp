@@ -1,5 +1,6 @@
 #include "window/startup.h"
 
+#include "figures/faults.h"
 #include "figures/number_text.h"
 #include "window/number_settings.h"
 
@@ -37,11 +38,23 @@ void PrepareApplication() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentrel-32.png")));
 }
 
-void ShowStartupFault(const std::exception &fault) {
+namespace {
+
+// The class a fault names itself by; the language's name for any other.
+QString ClassOf(const std::exception &fault) {
+  if (const auto *own = dynamic_cast<const Exception *>(&fault)) {
+    return QString::fromLatin1(own->ClassName());
+  }
   int status = 0;
   const std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(typeid(fault).name(), nullptr, nullptr, &status), &std::free);
-  const QString kind = QString::fromLatin1(status == 0 ? demangled.get() : typeid(fault).name());
+  return QString::fromLatin1(status == 0 ? demangled.get() : typeid(fault).name());
+}
+
+} // namespace
+
+void ShowStartupFault(const std::exception &fault) {
+  const QString kind = ClassOf(fault);
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
                   QStringLiteral("Exception %1 in module zentrel.\n%2")
                       .arg(kind, QString::fromUtf8(fault.what())),
