@@ -6,7 +6,7 @@
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(278, 266);
+  window.resize(ZENTREL_WINDOW_WIDTH, ZENTREL_WINDOW_HEIGHT);
   QuitAfterFirstPaint quit(&window);
   window.show();
   return QApplication::exec();

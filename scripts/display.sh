@@ -39,9 +39,20 @@ on_virtual_display() {
   exec xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" bash "$0" "$@"
 }
 
-# The main window's caption, as the window's description gives it.
+# The main window's caption and client size (WIDTHxHEIGHT), as the window's
+# description gives them: the caption is the form's windowTitle, the size
+# that of its geometry, the description's first rectangle.
 window_title=$(sed -n '/name="windowTitle"/{n;s:.*<string[^>]*>\(.*\)</string>.*:\1:p;q}' \
   "$top/resources/conv.ui")
+window_size=$(sed -n 's:.*<rect>.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height></rect>.*:\1x\2:p' \
+  "$top/resources/conv.ui" | head -1)
+
+# Fails unless X window ID's client area is the designed size.
+expect_client_size() {
+  local size
+  size=$(xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  [ "$size" = "$window_size" ] || fail "client area is $size, not $window_size"
+}
 
 # Prints the id of the main window once it is there, waiting up to SECONDS;
 # further arguments go to xdotool search (e.g. --onlyvisible).

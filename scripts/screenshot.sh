@@ -21,7 +21,7 @@ import -window "$id" docs/screenshot.png
 xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$id")"
-import -window root -crop "278x266+$X+$Y" +repage docs/screenshot-tooltip.png
+import -window root -crop "$window_size+$X+$Y" +repage docs/screenshot-tooltip.png
 close_window "$id"
 expect_clean_exit "$pid"
 echo "wrote docs/screenshot.png and docs/screenshot-tooltip.png"

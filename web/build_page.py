@@ -6,7 +6,9 @@ it, the figures' WebAssembly, the icons, the manifest, and the service
 worker with the list of files it keeps for offline use. Which handler each
 change or click calls comes from the description's connections, and the
 page's Content-Security-Policy admits its one inline style by its hash.
-Usage: build_page.py FIGURES_WASM OUT_DIR"""
+Usage: build_page.py FIGURES_WASM OUT_DIR
+       build_page.py --describe   (the window as the page's tests check it:
+       its caption, size and each control's place, as JSON)"""
 import base64
 import hashlib
 import html
@@ -159,7 +161,19 @@ def style_hash(style):
     return "'sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode() + "'"
 
 
+def describe(ui_path):
+    """The window's caption and size, and each control's class and place."""
+    form = ET.parse(ui_path).getroot().find("widget")
+    _, _, width, height = rect(form)
+    controls = {w.get("name"): dict(zip(("kind", "x", "y", "width", "height"), [w.get("class")] + rect(w)))
+                for w in form.findall("widget")}
+    return {"title": text_of(form, "windowTitle"), "width": width, "height": height, "controls": controls}
+
+
 def main():
+    if sys.argv[1] == "--describe":
+        print(json.dumps(describe(TOP / "resources" / "conv.ui")))
+        return
     wasm, out = Path(sys.argv[1]), Path(sys.argv[2])
     if out.exists():
         shutil.rmtree(out)

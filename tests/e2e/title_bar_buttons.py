@@ -2,11 +2,13 @@
 """Counts the caption buttons on the title bar of the Zentrel window in a
 screenshot: the marks that stand out from the bar in its right-hand end,
 past the centred caption. The window is found by its yellow banner, 8 pixels
-in from the client area's top-left corner. Usage: title_bar_buttons.py SHOT"""
+in from the client area's top-left corner. Usage: title_bar_buttons.py SHOT
+WIDTH, the client area's width in pixels"""
 import subprocess
 import sys
 
-WIDTH, TITLE_HEIGHT, BUTTONS_WIDTH, CONTRAST, GAP, BANNER_INSET = 278, 28, 80, 40, 4, 8
+TITLE_HEIGHT, BUTTONS_WIDTH, CONTRAST, GAP, BANNER_INSET = 28, 80, 40, 4, 8
+WIDTH = int(sys.argv[2])
 
 ppm = subprocess.run(["convert", sys.argv[1], "-depth", "8", "ppm:-"],
                      check=True, capture_output=True).stdout

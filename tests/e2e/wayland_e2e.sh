@@ -44,14 +44,15 @@ id=$(find_window 30) || fail "no window"
 until_true xwininfo -id "$id" >/dev/null 2>&1
 sleep 1
 
-size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = 278x266 ] || fail "client area is $size, not 278x266"
-xprop -id "$id" WM_NORMAL_HINTS | grep -q 'minimum size: 278 by 266' || fail "not of fixed size"
-xprop -id "$id" WM_NORMAL_HINTS | grep -q 'maximum size: 278 by 266' || fail "not of fixed size"
+expect_client_size "$id"
+hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+for bound in minimum maximum; do
+  grep -q "$bound size: ${window_size/x/ by }" <<<"$hints" || fail "not of fixed size: $hints"
+done
 
 weston-screenshooter >/dev/null 2>&1 || fail "no screenshot"
 shot=$(ls wayland-screenshot-*.png | head -1)
-marks=$(/usr/bin/python3 "$here/title_bar_buttons.py" "$shot")
+marks=$(/usr/bin/python3 "$here/title_bar_buttons.py" "$shot" "${window_size%x*}")
 [ "$marks" -eq 1 ] || {
   cp "$shot" /tmp/zentrel-wayland-e2e.png
   fail "$marks caption buttons, not the close box alone (see /tmp/zentrel-wayland-e2e.png)"

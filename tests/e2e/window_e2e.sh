@@ -16,8 +16,7 @@ ${ZENTREL_E2E_RUNNER:-} "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 id=$(find_window 60) || fail "no window titled $window_title"
-size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = 278x266 ] || fail "client area is $size, not 278x266"
+expect_client_size "$id"
 xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class: $(xprop -id "$id" WM_CLASS)"
 
 xdotool windowfocus --sync "$id"

@@ -80,7 +80,7 @@ probe frame >"$work/frame"
 expect_frame() { # name value
   grep -qx "$1 $2" "$work/frame" || fail "$1 is not $2: $(cat "$work/frame" | tr '\n' ';')"
 }
-expect_frame client 278x266
+expect_frame client "$window_size"
 # A tool window with a close box only, that cannot be resized...
 for box in minimize-box maximize-box sizing-border; do expect_frame "$box" no; done
 expect_frame tool-window yes

@@ -4,11 +4,14 @@
 // the report, the calendar, the link, and axe.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import {readFile, mkdir} from 'node:fs/promises';
+import {fileURLToPath} from 'node:url';
 import {axeSource, clickOn, launch, open, phones, serve} from '../../testing/web/browser.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../behaviours.json', import.meta.url)));
-const designed = await readFile(new URL('../../resources/conv.ui', import.meta.url), 'utf8');
+// The window as its description lays it out, read by the page's own build.
+const designed = JSON.parse(execFileSync('python3', [fileURLToPath(new URL('../../web/build_page.py', import.meta.url)), '--describe']));
 const shots = process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots';
 let server, browser;
 
@@ -112,17 +115,6 @@ for (const [device, options] of Object.entries(devices)) {
   });
 }
 
-// Where the window's description puts each control of the desktop window.
-function designedRectangles() {
-  const rectangles = {};
-  const widget = /<widget class="([^"]+)" name="([^"]+)">[\s\S]*?<rect><x>(\d+)<\/x><y>(\d+)<\/y><width>(\d+)<\/width><height>(\d+)<\/height><\/rect>/g;
-  for (const [, kind, name, ...numbers] of designed.matchAll(widget)) {
-    const [x, y, width, height] = numbers.map(Number);
-    if (name !== 'fmConverti') rectangles[name] = {kind, x, y, width, height};
-  }
-  return rectangles;
-}
-
 async function pageRectangles(page) {
   return page.evaluate(() => {
     const origin = document.getElementById('fmConverti').getBoundingClientRect();
@@ -142,8 +134,8 @@ describe('the layout', () => {
     const page = await open(browser, server.url);
     await page.locator('#fmConverti').screenshot({path: `${shots}/page.png`});
     const {window, rectangles} = await pageRectangles(page);
-    assert.deepEqual(window, {width: 278, height: 266});
-    for (const [name, want] of Object.entries(designedRectangles())) {
+    assert.deepEqual(window, {width: designed.width, height: designed.height});
+    for (const [name, want] of Object.entries(designed.controls)) {
       const got = rectangles[name];
       assert.ok(got, `${name} is missing`);
       const near = (a, b) => Math.abs(a - b) <= 1;
