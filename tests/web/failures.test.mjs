@@ -3,23 +3,15 @@
 // without what the page needs; a fault of the module that is not one of the
 // figures' own. And what keeps it safe and current: its Content-Security-
 // Policy, and an offline copy that a new build replaces whole.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {clickOn, launch, open, pageFolder, serve} from '../../testing/web/browser.mjs';
+import {clickOn, open, pageFolder, serve} from '../../testing/web/browser.mjs';
+import {session} from './session.mjs';
 
-let server, browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const app = session();
 
 const notice = (page) => page.evaluate(() => {
   const shown = document.getElementById('notice');
@@ -50,10 +42,10 @@ describe('a module that does not load is said in the page, and the next visit re
   };
   for (const [name, [answer, said]] of Object.entries(failures)) {
     test(name, async () => {
-      const context = await browser.newContext({locale: 'en-US'});
+      const context = await app.browser.newContext({locale: 'en-US'});
       const page = await context.newPage();
       await page.route('**/figures.wasm', answer);
-      await page.goto(server.url);
+      await page.goto(app.url);
       await page.waitForSelector('html[data-ready]');
       assert.match(await notice(page), said);
       assert.equal(await page.locator('#fmConverti').evaluate((form) => form.inert), true, 'the window takes no typing');
@@ -70,10 +62,10 @@ describe('a module that does not load is said in the page, and the next visit re
   }
 
   test('a browser without what the page needs is told so, in place of the window', async () => {
-    const context = await browser.newContext({locale: 'en-US'});
+    const context = await app.browser.newContext({locale: 'en-US'});
     await context.addInitScript(() => { WebAssembly.validate = () => false; }); // no exception handling
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(app.url);
     await page.waitForSelector('html[data-ready]');
     assert.match(await notice(page), /^Questo browser non può eseguire Zentrel\. Servono Chrome o Edge 102, Firefox 112, Safari 16/);
     assert.equal(await page.locator('#fmConverti').isVisible(), false);
@@ -82,7 +74,7 @@ describe('a module that does not load is said in the page, and the next visit re
   });
 
   test('a working module shows no notice', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     assert.equal(await notice(page), null);
     await page.context().close();
   });
@@ -98,7 +90,7 @@ describe("a fault of the module that is not one of the figures' own reaches the 
   const reported = {'an exception with no message': 'Unknown fault.', 'a trap': 'memory access out of bounds.'};
   for (const [name, thrown] of Object.entries(throwing)) {
     test(name, async () => {
-      const context = await browser.newContext({locale: 'en-US'});
+      const context = await app.browser.newContext({locale: 'en-US'});
       await context.addInitScript(`{
         const instantiate = WebAssembly.instantiate;
         WebAssembly.instantiate = async (...args) => {
@@ -108,7 +100,7 @@ describe("a fault of the module that is not one of the figures' own reaches the 
         };
       }`);
       const page = await context.newPage();
-      await page.goto(server.url);
+      await page.goto(app.url);
       await page.waitForSelector('html[data-ready]');
       await typeDistance(page, '5');
       assert.equal(await page.textContent('#reportText'), reported[name]);
@@ -120,14 +112,14 @@ describe("a fault of the module that is not one of the figures' own reaches the 
 });
 
 test('the Content-Security-Policy admits all the page does, and no script of anyone else', async () => {
-  const context = await browser.newContext({locale: 'en-US'});
+  const context = await app.browser.newContext({locale: 'en-US'});
   await context.addInitScript(() => {
     window.violations = [];
     document.addEventListener('securitypolicyviolation',
       (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(app.url);
   await page.waitForSelector('html[data-ready]');
   await typeDistance(page, '36x'); // the figures, and a report
   await page.keyboard.press('Enter');
@@ -147,7 +139,7 @@ test("a new build's offline copy is taken from the network, not from the browser
   const folder = await mkdtemp(join(tmpdir(), 'zentrel-web-'));
   await cp(pageFolder, folder, {recursive: true});
   const cached = await serve(folder, {cacheFor: 86400});
-  const page = await open(browser, cached.url);
+  const page = await open(app.browser, cached.url);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {

@@ -2,28 +2,18 @@
 // desktop size with a mouse and on a phone with touch; the layout against
 // the desktop window's; an Italian browser; a reload with the network off;
 // the report, the calendar, the link, and axe.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {readFile, mkdir} from 'node:fs/promises';
+import {readFile} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
-import {axeSource, clickOn, launch, open, phones, serve} from '../../testing/web/browser.mjs';
+import {axeSource, clickOn, phones} from '../../testing/web/browser.mjs';
+import {session, shots} from './session.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../behaviours.json', import.meta.url)));
 // The window as its description lays it out, read by the page's own build.
 const designed = JSON.parse(execFileSync('python3', [fileURLToPath(new URL('../../web/build_page.py', import.meta.url)), '--describe']));
-const shots = process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots';
-let server, browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  await mkdir(shots, {recursive: true});
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const app = session();
 
 // Each report shown is recorded and dismissed with its OK button, as the
 // desktop tests do.
@@ -99,7 +89,7 @@ for (const [device, options] of Object.entries(devices)) {
   describe(`the scenarios both front ends run, ${device}`, () => {
     for (const scenario of behaviours.scenarios) {
       test(scenario.name, async () => {
-        const page = await open(browser, server.url, options);
+        const page = await app.open(options);
         const reports = [];
         for (const [number, step] of scenario.steps.entries()) {
           try {
@@ -131,7 +121,7 @@ async function pageRectangles(page) {
 
 describe('the layout', () => {
   test('every field, the button and the calendar stand where the desktop window has them', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     await page.locator('#fmConverti').screenshot({path: `${shots}/page.png`});
     const {window, rectangles} = await pageRectangles(page);
     assert.deepEqual(window, {width: designed.width, height: designed.height});
@@ -151,7 +141,7 @@ describe('the layout', () => {
   // A caption is drawn under the field that follows it in the description, so
   // it never hides the field's border, as on the desktop.
   test("every field's border is whole, the captions' boxes beneath it", async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     const hidden = await page.evaluate(() => {
       const covered = [];
       for (const field of document.querySelectorAll('#fmConverti input')) {
@@ -171,7 +161,7 @@ describe('the layout', () => {
   });
 
   test('the greyed results read at 4.5:1 or more against their field', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     const colours = await page.$$eval('input:disabled', (fields) => fields.map((field) => {
       const style = getComputedStyle(field);
       return [field.id, style.color, style.backgroundColor];
@@ -193,7 +183,7 @@ describe('the layout', () => {
 });
 
 test('an Italian browser reads and writes the decimal comma and names the days in Italian', async () => {
-  const page = await open(browser, server.url, {locale: 'it-IT'});
+  const page = await app.open({locale: 'it-IT'});
   await clickOn(page, 'etOre');
   await page.keyboard.press('ControlOrMeta+A');
   await page.keyboard.type('1');
@@ -208,7 +198,7 @@ test('an Italian browser reads and writes the decimal comma and names the days i
 });
 
 test('after one visit the page works with the network off', async () => {
-  const page = await open(browser, server.url);
+  const page = await app.open();
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
@@ -229,7 +219,7 @@ test('after one visit the page works with the network off', async () => {
 
 describe('the report', () => {
   test('is a modal box captioned Zentrel; Enter dismisses it and the field keeps the focus', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     await clickOn(page, 'etKm');
     await page.keyboard.type('5'); // "05" over no time at all
     assert.equal(await page.locator('#report').evaluate((box) => box.open && box.matches(':modal')), true);
@@ -248,7 +238,7 @@ describe('the report', () => {
   });
 
   test('a click on its caption, its text or the page beside it leaves OK the focus, and typing goes on', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
     await page.keyboard.type('5'); // 5 km in no time at all
     assert.equal(await page.textContent('#reportText'), 'Floating point division by zero.');
@@ -264,7 +254,7 @@ describe('the report', () => {
   });
 
   test('a pasted megabyte is reported once, shortened in the middle', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     await clickOn(page, 'etKm');
     await page.keyboard.press('ControlOrMeta+A');
     await page.keyboard.insertText('x'.repeat(1 << 20));
@@ -277,7 +267,7 @@ describe('the report', () => {
 describe('the calendar', () => {
   // February 2026 starts on a Sunday and fills four rows.
   async function openOn(date, options = {}) {
-    const context = await browser.newContext({locale: 'en-US', ...options});
+    const context = await app.browser.newContext({locale: 'en-US', ...options});
     await context.addInitScript(`{
       const fixed = ${date.getTime()}, RealDate = Date;
       globalThis.Date = class extends RealDate {
@@ -286,7 +276,7 @@ describe('the calendar', () => {
       };
     }`);
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(app.url);
     await page.waitForSelector('html[data-ready]');
     return page;
   }
@@ -352,7 +342,7 @@ describe('the link', () => {
   }
 
   test('opens the home page in a new tab, and the focus stays where it was', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     assert.equal(await page.textContent('#Label7'), 'www.zentrel.it');
     assert.equal(await page.getAttribute('#Label7', 'href'), 'https://zentrel.it');
     await clickOn(page, 'etKm');
@@ -364,7 +354,7 @@ describe('the link', () => {
   });
 
   test('a double click opens it once; a press dragged off it, never', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     const box = await page.locator('#Label7').boundingBox();
     const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
     assert.equal((await tabsOpened(page, () => page.mouse.dblclick(x, y))).length, 1);
@@ -386,13 +376,13 @@ describe('accessibility', () => {
   }
 
   test('axe finds nothing on the window', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     assert.deepEqual(await violations(page), []);
     await page.context().close();
   });
 
   test('axe finds nothing with a report up', async () => {
-    const page = await open(browser, server.url);
+    const page = await app.open();
     await clickOn(page, 'etKm');
     await page.keyboard.type('x');
     assert.deepEqual(await violations(page), []);

@@ -3,32 +3,21 @@
 // a phone does not zoom into, targets a finger can hit; in portrait, with
 // the on-screen keyboard up, the field being typed into and the four
 // results in view.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir} from 'node:fs/promises';
-import {clickOn, launch, open, phones, serve} from '../../testing/web/browser.mjs';
+import {clickOn, phones} from '../../testing/web/browser.mjs';
+import {session, shots} from './session.mjs';
 
-const shots = process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots';
 const kLegiblePx = 16, kTargetPx = 44;
 const kKeyboardShare = 0.45; // of the screen's height, as phones' keyboards take
 const inputs = ['etOre', 'etMinuti', 'etSecondi', 'etKm', 'etPeso'];
 const results = ['etKmhTip', 'etMtsecTip', 'etGrassiTip', 'etCalTip'];
-let server, browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  await mkdir(shots, {recursive: true});
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const app = session();
 
 for (const [name, options] of Object.entries(phones)) {
   describe(`a ${name} phone`, () => {
     test('no sideways scrolling, text of 16 px in the fields, targets of 44 × 44 px', async () => {
-      const page = await open(browser, server.url, options);
+      const page = await app.open(options);
       const seen = await page.evaluate(() => ({
         width: document.documentElement.scrollWidth,
         fonts: [...document.querySelectorAll('input')].map((field) =>
@@ -55,7 +44,7 @@ for (const [name, options] of Object.entries(phones)) {
 
     if (options.viewport.height > options.viewport.width) {
       test('with the keyboard up, the field typed into and the four results stay in view', async () => {
-        const page = await open(browser, server.url, options);
+        const page = await app.open(options);
         const {width, height} = options.viewport;
         const above = Math.floor(height * (1 - kKeyboardShare));
         for (const field of inputs) {
@@ -77,7 +66,7 @@ for (const [name, options] of Object.entries(phones)) {
 }
 
 test('the same page with a mouse at desktop size is the designed window, neither grid nor scaled', async () => {
-  const page = await open(browser, server.url, {viewport: {width: 640, height: 480}});
+  const page = await app.open({viewport: {width: 640, height: 480}});
   const form = await page.evaluate(() => {
     const style = getComputedStyle(document.getElementById('fmConverti'));
     return [style.display, style.fontSize, style.transform];
