@@ -8,9 +8,9 @@
 namespace zentrel {
 namespace {
 
-using detail::Infinity;
 using detail::RoundAndPack;
-using detail::Zero;
+using detail::SignedInfinity;
+using detail::SignedZero;
 using wide::U128;
 
 constexpr std::uint64_t kLeadingBit = 1ull << 63;
@@ -82,7 +82,7 @@ Extended operator+(Extended a, Extended b) {
       return IsInfinite(a) ? a : b;
     }
     if (IsZero(a) || IsZero(b)) {
-      if (IsZero(a) && IsZero(b)) return Zero(a.SignBit() && b.SignBit());
+      if (IsZero(a) && IsZero(b)) return SignedZero(a.SignBit() && b.SignBit());
       return IsZero(a) ? b : a;
     }
   }
@@ -115,9 +115,9 @@ Extended operator*(Extended a, Extended b) {
     if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
     if (IsInfinite(a) || IsInfinite(b)) {
       if (IsZero(a) || IsZero(b)) return Extended::DefaultNaN();
-      return Infinity(negative);
+      return SignedInfinity(negative);
     }
-    if (IsZero(a) || IsZero(b)) return Zero(negative);
+    if (IsZero(a) || IsZero(b)) return SignedZero(negative);
   }
   const Unpacked x = Unpack(a), y = Unpack(b);
   U128 product = wide::Multiply(x.significand, y.significand); // in [2^126, 2^128)
@@ -133,10 +133,10 @@ Extended operator/(Extended a, Extended b) {
   const bool negative = a.SignBit() != b.SignBit();
   if (!BothNormal(a, b)) [[unlikely]] {
     if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
-    if (IsInfinite(a)) return IsInfinite(b) ? Extended::DefaultNaN() : Infinity(negative);
-    if (IsInfinite(b)) return Zero(negative);
-    if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : Infinity(negative);
-    if (IsZero(a)) return Zero(negative);
+    if (IsInfinite(a)) return IsInfinite(b) ? Extended::DefaultNaN() : SignedInfinity(negative);
+    if (IsInfinite(b)) return SignedZero(negative);
+    if (IsZero(b)) return IsZero(a) ? Extended::DefaultNaN() : SignedInfinity(negative);
+    if (IsZero(a)) return SignedZero(negative);
   }
   const Unpacked x = Unpack(a), y = Unpack(b);
   if (x.significand >= y.significand) { // 65 quotient bits, the lowest one the rounding bit

@@ -11,13 +11,13 @@ namespace zentrel::detail {
 
 // A denormal rounded up into bit 63 is the smallest normal: FromBits reads
 // that pattern so.
-inline Extended Make(bool negative, int biasedExponent, std::uint64_t significand) {
+inline Extended Pack(bool negative, int biasedExponent, std::uint64_t significand) {
   return Extended::FromBits(
       {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent), significand});
 }
 
-inline Extended Zero(bool negative) { return negative ? -Extended() : Extended(); }
-inline Extended Infinity(bool negative) {
+inline Extended SignedZero(bool negative) { return negative ? -Extended() : Extended(); }
+inline Extended SignedInfinity(bool negative) {
   return negative ? -Extended::Infinity() : Extended::Infinity();
 }
 
@@ -27,7 +27,7 @@ inline Extended Infinity(bool negative) {
 // value below low must already be ORed into low's bit 0.
 inline Extended RoundAndPack(bool negative, int exponent, std::uint64_t high, std::uint64_t low) {
   int biased = exponent + Extended::kExponentBias;
-  if (biased >= Extended::kMaxBiasedExponent) return Infinity(negative);
+  if (biased >= Extended::kMaxBiasedExponent) return SignedInfinity(negative);
   if (biased <= 0) { // onto the denormal grid
     const wide::U128 shifted = wide::ShiftRightSticky({high, low}, 1 - biased);
     high = shifted.high;
@@ -39,11 +39,11 @@ inline Extended RoundAndPack(bool negative, int exponent, std::uint64_t high, st
   if (roundBit && (sticky || (high & 1) != 0)) {
     if (++high == 0) { // carried out of the significand
       high = 1ull << 63;
-      if (++biased == Extended::kMaxBiasedExponent) return Infinity(negative);
+      if (++biased == Extended::kMaxBiasedExponent) return SignedInfinity(negative);
     }
   }
-  if (high == 0) return Zero(negative);
-  return Make(negative, biased, high);
+  if (high == 0) return SignedZero(negative);
+  return Pack(negative, biased, high);
 }
 
 } // namespace zentrel::detail
