@@ -16,12 +16,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-source scripts/packages.sh
 release=${1:?"usage: $0 RELEASE [--cross ARCH | --web]"}
 cross= web= purpose=buildd
 [ "${2:-}" = --cross ] && cross=${3:?"--cross takes a Debian architecture"}
 [ "${2:-}" = --web ] && web=1 purpose=web
-bash scripts/install-deps.sh "${chroot_packages[@]}" git
+bash scripts/install-deps.sh @chroot
 
 root=$cache_dir/$purpose-$release-$(dpkg --print-architecture)
 if [ ! -e "$root/.complete" ]; then

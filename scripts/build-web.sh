@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-source scripts/packages.sh
-bash scripts/install-deps.sh "${web_build_packages[@]}"
+bash scripts/install-deps.sh @web_build
 # Debian's emscripten comes with its C and C++ libraries built; its
 # optimizer finds acorn among Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs

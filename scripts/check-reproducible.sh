@@ -7,9 +7,8 @@
 # difference. The tests are left out here: the package build runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
 # locales-all gives the locale variation real locales to switch to.
-bash scripts/install-deps.sh "${reproducible_packages[@]}"
+bash scripts/install-deps.sh @reproducible
 dsc=$(DEB_BUILD_OPTIONS=nocheck ZENTREL_DEB_SOURCE_ONLY=1 bash scripts/build-deb.sh)
 store=$PWD/build/reprotest
 rm -rf "$store"

@@ -5,8 +5,7 @@
 #   bash scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-bash scripts/install-deps.sh "${sanitizer_packages[@]}" cmake ninja-build
+bash scripts/install-deps.sh @sanitizer
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DZENTREL_WINDOW=OFF \
   -DBUILD_TESTING=OFF -DZENTREL_FUZZ=ON -DZENTREL_SANITIZE=ON >/dev/null
 cmake --build build/fuzz

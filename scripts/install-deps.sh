@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, as root or through sudo, and no recommended
 # packages: as on Debian's build daemons, what is needed is named.
-#   install-deps.sh PACKAGE...               the named packages
+#   install-deps.sh PACKAGE|@LIST...         the named packages; @NAME is
+#     the list NAME_packages of scripts/packages.sh
 #   install-deps.sh --build-deps [--arch ARCH] [PROFILE]   debian/control's
 #     build dependencies, for building on this machine for ARCH (default:
 #     its own; another is added to dpkg's, with its cross compiler): for
@@ -28,8 +29,19 @@ if [ "${1:-}" = --build-deps ]; then
   [ "$arch" = "$(dpkg --print-architecture)" ] || set -- $(cross_compiler_packages "$arch")
 fi
 
+packages=()
+for name in "$@"; do
+  if [[ $name == @* ]]; then
+    declare -p "${name#@}_packages" >/dev/null 2>&1 || fail "no list ${name#@}_packages in scripts/packages.sh"
+    declare -n list="${name#@}_packages"
+    packages+=("${list[@]}")
+    unset -n list
+  else
+    packages+=("$name")
+  fi
+done
 missing=()
-for package in "$@"; do
+for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

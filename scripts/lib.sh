@@ -97,3 +97,35 @@ unpack_seed() {
   rm -rf "$work"
   [ -e "$folder/.complete" ]
 }
+
+# Lets apt-get source fetch Debian's source packages, from the archive this
+# machine installs from.
+add_debian_sources() {
+  apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q Sources && return 0
+  "${as_root[@]}" tee /etc/apt/sources.list.d/zentrel-deb-src.sources >/dev/null <<SOURCES
+Types: deb-src
+URIs: $(debian_archive)
+Suites: $(. /etc/os-release && echo "$VERSION_CODENAME")
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  apt_get update
+}
+
+# A slow one-off build, made once into the cache folder NAME-KEY, where KEY
+# names what was built: found there, or unpacked from a seed of that name,
+# or else made by BUILD-COMMAND PREFIX SCRATCH-FOLDER. The folder counts as
+# built (.complete) only once the command has succeeded. Prints the folder.
+# Call it as a command of its own, never in a condition, so that any step of
+# the build that fails stops the script. cached_build NAME KEY BUILD-COMMAND...
+cached_build() {
+  local folder=$cache_dir/$1-$2
+  shift 2
+  if [ ! -e "$folder/.complete" ] && ! unpack_seed "$folder"; then
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/zentrel-build.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    "$@" "$folder" "$scratch"
+    touch "$folder/.complete"
+  fi
+  echo "$folder"
+}

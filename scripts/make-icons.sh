@@ -3,7 +3,7 @@
 # The 32-pixel window icon keeps to 16 colours; 192 and 512 are the page's.
 set -euo pipefail
 cd "$(dirname "$0")/../resources/icons"
-bash ../../scripts/install-deps.sh librsvg2-bin imagemagick
+bash ../../scripts/install-deps.sh @icon
 for size in 32 48 128 192 256 512; do
   rsvg-convert -w "$size" -h "$size" zentrel.svg -o "zentrel-$size.png"
 done

@@ -1,28 +1,41 @@
-# Debian packages that debian/control does not name, by what needs them.
-# Building and testing on Debian takes debian/control's build dependencies
+# Debian packages that debian/control does not name, by what needs them:
+# with debian/control, the only place that names packages. Building and
+# testing on Debian takes debian/control's build dependencies
 # (scripts/install-deps.sh --build-deps); what follows goes beyond the
-# package. Sourced by the other scripts.
+# package. A list NAME_packages is installed as `install-deps.sh @NAME`.
+
+# CI's compiler cache.
+ci_packages=(ccache)
+# Starting the program on a virtual display, and the README's screenshots.
+run_display_packages=(xvfb xauth)
+screenshot_packages=(xvfb xauth xdotool imagemagick python3-xlib)
+icon_packages=(librsvg2-bin imagemagick)
 
 # The display checks that a package build skips: under real window managers
 # and in a Wayland session.
 desktop_check_packages=(metacity openbox weston xwayland imagemagick)
-sanitizer_packages=(clang libclang-rt-dev)
+sanitizer_packages=(clang libclang-rt-dev cmake ninja-build)
 # Cross-building for another Debian architecture and running the result under
 # qemu (after dpkg --add-architecture): the figures' tests link statically
 # against -dev packages unpacked apart; the program uses the installed ones.
 cross_compiler_packages() { echo "crossbuild-essential-$1"; }
-cross_packages() { echo "$(cross_compiler_packages "$1") qemu-user file"; }
+cross_packages() { echo "$(cross_compiler_packages "$1") qemu-user file cmake ninja-build"; }
 cross_figures_sysroot_packages() { echo "libgtest-dev:$1 libmpfr-dev:$1 libgmp-dev:$1"; }
 cross_program_packages() { echo "qt6-base-dev:$1 qt6-qpa-plugins:$1 libgl-dev:$1 libxcb1-dev:$1"; }
 bench_packages=(libbenchmark-dev hyperfine time xvfb xauth)
 # Windows: the MinGW-w64 cross compiler, Qt's source, Wine to run the result.
 windows_build_packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build qt6-base-dev perl python3)
 windows_test_packages=(wine64 wine xvfb xauth xdotool x11-utils metacity imagemagick tesseract-ocr nsis)
+windows_package_packages=(nsis python3)
+# GoogleTest, GMP and MPFR for Windows, built from Debian's sources.
+windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automake libtool)
 # The page: the figures in WebAssembly with Debian's emscripten, checked in
 # Debian's Chromium, driven from Node (the test libraries come from npm).
 web_build_packages=(emscripten cmake ninja-build python3)
 web_test_packages=(chromium nodejs build-essential)
+npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its own
 # Checking the Debian package: a clean chroot of another release to build in,
 # lintian, and two builds compared.
-chroot_packages=(mmdebstrap)
+chroot_packages=(mmdebstrap git)
+lint_packages=(lintian)
 reproducible_packages=(reprotest faketime locales-all diffoscope-minimal)

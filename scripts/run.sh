@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --build-deps nocheck
-bash scripts/install-deps.sh xvfb xauth
+bash scripts/install-deps.sh @run_display
 source scripts/hardening.sh
 zentrel_hardening_flags
 cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -4,7 +4,7 @@
 # virtual display. Usage: scripts/screenshot.sh [path/to/zentrel]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh xvfb xauth xdotool imagemagick python3-xlib
+bash scripts/install-deps.sh @screenshot
 source scripts/display.sh
 on_virtual_display "$@"
 program=${1:-build/run/window/zentrel}

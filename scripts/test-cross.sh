@@ -21,7 +21,7 @@ if $program; then
   bash scripts/install-deps.sh --build-deps
   bash scripts/install-deps.sh $(cross_packages "$arch") $(cross_program_packages "$arch")
 else
-  bash scripts/install-deps.sh cmake ninja-build $(cross_packages "$arch")
+  bash scripts/install-deps.sh $(cross_packages "$arch")
 fi
 # The figures' test libraries, unpacked apart.
 sysroot=$PWD/build/$arch-sysroot

@@ -4,9 +4,8 @@
 # that the x87 differential checks that form too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
 bash scripts/install-deps.sh --build-deps
-bash scripts/install-deps.sh "${sanitizer_packages[@]}" "${desktop_check_packages[@]}"
+bash scripts/install-deps.sh @sanitizer @desktop_check
 cmake -S . -B build/asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DZENTREL_SANITIZE=ON -DZENTREL_PORTABLE_WIDE=ON >/dev/null
 cmake --build build/asan

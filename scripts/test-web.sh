@@ -5,10 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-source scripts/packages.sh
 bash scripts/build-web.sh
-bash scripts/install-deps.sh "${web_test_packages[@]}" # cmake and ninja came with the page's build
-command -v npm >/dev/null || bash scripts/install-deps.sh npm # Debian's nodejs comes without it
+bash scripts/install-deps.sh @web_test # cmake and ninja came with the page's build
+command -v npm >/dev/null || bash scripts/install-deps.sh @npm
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTREL_WEB=ON \
   -DZENTREL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/web-native

@@ -2,9 +2,8 @@
 # Installs what is needed, builds Zentrel with its tests and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
 bash scripts/install-deps.sh --build-deps
-bash scripts/install-deps.sh "${desktop_check_packages[@]}"
+bash scripts/install-deps.sh @desktop_check
 source scripts/hardening.sh
 zentrel_hardening_flags
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTREL_HARDENING_CHECK=ON >/dev/null

@@ -10,21 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib.sh
-source scripts/packages.sh
 
 # Debian's source of the same Qt the Linux build uses.
-if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q Sources; then
-  archive=$(debian_archive)
-  "${as_root[@]}" tee /etc/apt/sources.list.d/zentrel-deb-src.sources >/dev/null <<SOURCES
-Types: deb-src
-URIs: $archive
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-  apt_get update
-fi
-bash scripts/install-deps.sh "${windows_build_packages[@]}" >&2
+add_debian_sources
+bash scripts/install-deps.sh @windows_build >&2
 [ "${1:-}" = --prepare ] && exit 0
 
 qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
@@ -42,25 +31,21 @@ configure_line=(
 key=$(cat <(printf '%s\n' "$qt_version" "${configure_line[@]}") cmake/mingw-w64-x86_64.cmake |
   sha256sum | cut -c1-12)
 configure_line+=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake")
-prefix=$cache_dir/qt-$qt_version-mingw-static-$key
-if [ -e "$prefix/.complete" ] || unpack_seed "$prefix"; then
-  echo "$prefix"
-  exit 0
-fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zentrel-qt.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-echo "Building Qt $qt_version for Windows into $prefix (about half an hour on two cores)" >&2
-(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >&2)
-source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-mkdir -p "$work/build"
-# Quiet unless it fails: the build prints some thousand lines.
-if ! (cd "$work/build" &&
-  "$source_dir/configure" -prefix "$prefix" "${configure_line[@]}" &&
-  cmake --build . --parallel "$(nproc)" &&
-  cmake --install .) >"$work/build.log" 2>&1; then
-  tail -n 60 "$work/build.log" >&2
-  exit 1
-fi
-touch "$prefix/.complete"
-echo "$prefix"
+build() {
+  local prefix=$1 work=$2
+  echo "Building Qt $qt_version for Windows into $prefix (about half an hour on two cores)" >&2
+  (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >&2)
+  local source_dir
+  source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  mkdir -p "$work/build"
+  # Quiet unless it fails: the build prints some thousand lines.
+  if ! (cd "$work/build" &&
+    "$source_dir/configure" -prefix "$prefix" "${configure_line[@]}" &&
+    cmake --build . --parallel "$(nproc)" &&
+    cmake --install .) >"$work/build.log" 2>&1; then
+    tail -n 60 "$work/build.log" >&2
+    return 1
+  fi
+}
+cached_build "qt-$qt_version-mingw-static" "$key" build

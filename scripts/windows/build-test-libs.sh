@@ -2,41 +2,40 @@
 # Builds the test libraries for Windows once, static, with MinGW-w64:
 # GoogleTest from Debian's googletest package, GMP and MPFR from Debian's
 # sources. They land in a cache folder outside the clone, keyed by their
-# versions. Prints the folder.
+# versions and the way they are built (or are unpacked prebuilt, see
+# cached_build in scripts/lib.sh). Prints the folder.
 #   --prepare      only install what the build needs (apt), and stop
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib.sh
+add_debian_sources
 # libgmp-dev and libmpfr-dev name the versions built (and so the cache key)
 # before the Linux tests would have installed them.
-bash scripts/install-deps.sh "${windows_build_packages[@]}" googletest libgmp-dev libmpfr-dev \
-  m4 autoconf automake libtool >&2
+bash scripts/install-deps.sh @windows_build @windows_test_libs >&2
 [ "${1:-}" = --prepare ] && exit 0
+
+build() {
+  local prefix=$1 work=$2
+  echo "Building GoogleTest, GMP and MPFR for Windows into $prefix" >&2
+  cmake -S /usr/src/googletest -B "$work/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF >&2
+  cmake --build "$work/googletest" >&2
+  cmake --install "$work/googletest" >&2
+
+  (cd "$work" && apt-get source -qq gmp mpfr4 >&2)
+  local host=(--host=x86_64-w64-mingw32 --prefix="$prefix" --disable-shared --enable-static)
+  # Debian's patches change GMP's build files, so its configure is made anew.
+  (cd "$work"/gmp-*/ && autoreconf -fi >&2 && CC=x86_64-w64-mingw32-gcc-posix ./configure "${host[@]}" >&2 &&
+    make -j"$(nproc)" >&2 && make install >&2)
+  (cd "$work"/mpfr4-*/ && CC=x86_64-w64-mingw32-gcc-posix ./configure "${host[@]}" \
+    --with-gmp="$prefix" >&2 && make -j"$(nproc)" >&2 && make install >&2)
+}
+
 version() { dpkg-query -W -f '${source:Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null ||
   dpkg-query -W -f '${source:Version}' "$1"; }
 versions="googletest $(dpkg-query -W -f '${Version}' googletest) gmp $(version libgmp-dev) mpfr $(version libmpfr-dev)"
-key=$(cat <(echo "$versions") cmake/mingw-w64-x86_64.cmake "$0" | sha256sum | cut -c1-12)
-prefix=${ZENTREL_CACHE:-/var/cache/zentrel}/test-libs-mingw-$key
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/zentrel-test-libs.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-echo "Building GoogleTest, GMP and MPFR for Windows into $prefix" >&2
-cmake -S /usr/src/googletest -B "$work/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF >&2
-cmake --build "$work/googletest" >&2
-cmake --install "$work/googletest" >&2
-
-(cd "$work" && apt-get source -qq gmp mpfr4 >&2)
-host=(--host=x86_64-w64-mingw32 --prefix="$prefix" --disable-shared --enable-static)
-# Debian's patches change GMP's build files, so its configure is made anew.
-(cd "$work"/gmp-*/ && autoreconf -fi >&2 && CC=x86_64-w64-mingw32-gcc-posix ./configure "${host[@]}" >&2 &&
-  make -j"$(nproc)" >&2 && make install >&2)
-(cd "$work"/mpfr4-*/ && CC=x86_64-w64-mingw32-gcc-posix ./configure "${host[@]}" \
-  --with-gmp="$prefix" >&2 && make -j"$(nproc)" >&2 && make install >&2)
-touch "$prefix/.complete"
-echo "$prefix"
+# What was built: the versions, the toolchain and the steps themselves.
+key=$(cat <(echo "$versions") cmake/mingw-w64-x86_64.cmake <(declare -f build) | sha256sum | cut -c1-12)
+cached_build test-libs-mingw "$key" build

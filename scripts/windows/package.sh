@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "$1")
-bash scripts/install-deps.sh nsis python3 >&2
+bash scripts/install-deps.sh @windows_package >&2
 version=$(dpkg-parsechangelog -S Version)
 qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 dist=$build/dist

@@ -9,8 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib.sh
-source scripts/packages.sh
-bash scripts/install-deps.sh "${windows_build_packages[@]}" "${windows_test_packages[@]}"
+bash scripts/install-deps.sh @windows_build @windows_test
 
 stage "Qt and the test libraries for Windows"
 qt=$(bash scripts/windows/build-qt.sh)
