@@ -2,8 +2,8 @@
 // this browser has what the page needs before the window's module runs (it
 // runs next, in document order), and where it has not, says so plainly in
 // the page and marks the page so that the window does not start. It
-// registers the service worker before the window starts, so that a visit
-// whose window fails can still leave a working copy for the next.
+// registers the service worker whatever becomes of the window, so that a
+// visit whose window fails can still leave a working copy for the next.
 (function () {
   // A module with one try ... catch_all: compiles only where WebAssembly has
   // exception handling, which the figures' faults travel by.

@@ -27,9 +27,12 @@ function cannotCompute(failure) {
   form.inert = true;
 }
 
+// Where support.js found the browser lacking, the window does not start.
+const supported = !document.documentElement.hasAttribute('data-unsupported');
+
 // The browser's locale: the decimal separator for both conversions, and the
 // calendar's day names, from a worker (locale.js).
-const localeWorker = new Worker(new URL('locale.js', import.meta.url));
+const localeWorker = supported ? new Worker(new URL('locale.js', import.meta.url)) : null;
 function readLocale() {
   return new Promise((done) => {
     localeWorker.addEventListener('message', ({data}) => done(data), {once: true});
@@ -41,8 +44,6 @@ function useLocale({decimalSeparator, dayNames}) {
   calendar.setDayNames(dayNames);
 }
 
-// Where support.js found the browser lacking, the window does not start.
-const supported = !document.documentElement.hasAttribute('data-unsupported');
 const locale = supported ? readLocale() : null;
 let figures;
 try {
