@@ -9,9 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib.sh
+source scripts/packages.sh
 add_debian_sources
-# libgmp-dev and libmpfr-dev name the versions built (and so the cache key)
-# before the Linux tests would have installed them.
+# Installed first, so that their versions name what is built (the cache key).
 bash scripts/install-deps.sh @windows_build @windows_test_libs >&2
 [ "${1:-}" = --prepare ] && exit 0
 
@@ -33,9 +33,12 @@ build() {
     --with-gmp="$prefix" >&2 && make -j"$(nproc)" >&2 && make install >&2)
 }
 
-version() { dpkg-query -W -f '${source:Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null ||
-  dpkg-query -W -f '${source:Version}' "$1"; }
-versions="googletest $(dpkg-query -W -f '${Version}' googletest) gmp $(version libgmp-dev) mpfr $(version libmpfr-dev)"
-# What was built: the versions, the toolchain and the steps themselves.
-key=$(cat <(echo "$versions") cmake/mingw-w64-x86_64.cmake <(declare -f build) | sha256sum | cut -c1-12)
+# This machine's own architecture's copy, where another one is installed too.
+version() { dpkg-query -W -f '${Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null ||
+  dpkg-query -W -f '${Version}' "$1"; }
+versions=$(for package in "${windows_test_libs_packages[@]}"; do echo "$package $(version "$package")"; done)
+# What was built: the versions, the compiler, the toolchain file and the
+# steps themselves.
+key=$(cat <(echo "$versions") <(x86_64-w64-mingw32-gcc-posix --version | head -1) \
+  cmake/mingw-w64-x86_64.cmake <(declare -f build) | sha256sum | cut -c1-12)
 cached_build test-libs-mingw "$key" build
