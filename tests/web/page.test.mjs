@@ -332,11 +332,15 @@ describe('the calendar', () => {
 });
 
 describe('the link', () => {
-  // The new tabs a context opens while BODY runs, a moment after it too.
-  async function tabsOpened(page, body) {
+  // The new tabs a context opens while BODY runs: the EXPECTED ones however
+  // long a busy machine takes to open them, and any more a moment after.
+  async function tabsOpened(page, body, expected) {
     const tabs = [];
     page.context().on('page', (tab) => tabs.push(tab));
     await body();
+    for (const deadline = Date.now() + 10000; tabs.length < expected && Date.now() < deadline;) {
+      await page.waitForTimeout(50);
+    }
     await page.waitForTimeout(500);
     return tabs;
   }
@@ -346,7 +350,7 @@ describe('the link', () => {
     assert.equal(await page.textContent('#Label7'), 'www.zentrel.it');
     assert.equal(await page.getAttribute('#Label7', 'href'), 'https://zentrel.it');
     await clickOn(page, 'etKm');
-    const tabs = await tabsOpened(page, () => clickOn(page, 'Label7'));
+    const tabs = await tabsOpened(page, () => clickOn(page, 'Label7'), 1);
     assert.equal(tabs.length, 1);
     assert.match(tabs[0].url(), /^(https:\/\/zentrel\.it\/?|about:blank|chrome-error:.*|)$/);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'etKm');
@@ -357,13 +361,13 @@ describe('the link', () => {
     const page = await app.open();
     const box = await page.locator('#Label7').boundingBox();
     const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
-    assert.equal((await tabsOpened(page, () => page.mouse.dblclick(x, y))).length, 1);
+    assert.equal((await tabsOpened(page, () => page.mouse.dblclick(x, y), 1)).length, 1);
     const dragged = await tabsOpened(page, async () => {
       await page.mouse.move(x, y);
       await page.mouse.down();
       await page.mouse.move(x, y + 40);
       await page.mouse.up();
-    });
+    }, 0);
     assert.equal(dragged.length, 0);
     await page.context().close();
   });
