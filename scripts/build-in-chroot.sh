@@ -47,6 +47,7 @@ cleanup() {
   done
 }
 trap cleanup EXIT
+cleanup # what a run killed before its own cleanup left mounted
 "${as_root[@]}" mount -t proc proc "$root/proc"
 "${as_root[@]}" mount -t sysfs sysfs "$root/sys"
 "${as_root[@]}" mount --bind /dev "$root/dev"
