@@ -12,12 +12,13 @@ source "$top/scripts/windows/wine.sh"
 bench=$(realpath "$1/bench")
 export WINEPREFIX=${WINEPREFIX:-$(realpath "$1")/wine}
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
 wineserver -p
+# Stopped however the run ends: a server left running keeps this script's
+# output open and holds the prefix.
+trap 'wineserver -k 2>/dev/null || true; rm -f "$results"' EXIT
 wineboot --init >/dev/null 2>&1
 hyperfine --warmup 3 --runs 30 --export-json "$results" \
   "$WINELOADER $bench/empty_window_first_frame.exe" "$WINELOADER $bench/zentrel_first_frame.exe" >/dev/null
-wineserver -k
 /usr/bin/python3 - "$results" <<'PY'
 import json, sys
 runs = {r["command"].rsplit("/", 1)[1]: r for r in json.load(open(sys.argv[1]))["results"]}
