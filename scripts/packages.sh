@@ -30,9 +30,11 @@ windows_package_packages=(nsis python3)
 # GoogleTest, GMP and MPFR for Windows, built from Debian's sources.
 windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automake libtool)
 # The page: the figures in WebAssembly with Debian's emscripten, checked in
-# Debian's Chromium, driven from Node (the test libraries come from npm).
+# Debian's Chromium, Firefox ESR and WebKitGTK (its driver and MiniBrowser,
+# on a virtual display, in an Italian locale too), driven from Node (the
+# test libraries come from npm).
 web_build_packages=(emscripten cmake ninja-build python3)
-web_test_packages=(chromium nodejs build-essential)
+web_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all nodejs build-essential)
 npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its own
 # Checking the Debian package: a clean chroot of another release to build in,
 # lintian, and two builds compared.

@@ -8,75 +8,78 @@ import assert from 'node:assert/strict';
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {clickOn, open, pageFolder, serve} from '../../testing/web/browser.mjs';
+import {clickOn, fromServiceWorker, pageFolder, serve} from '../../../testing/web/browser.mjs';
 import {session} from './session.mjs';
 
 const app = session();
 
-const notice = (page) => page.evaluate(() => {
+const notice = (tab) => tab.evaluate(() => {
   const shown = document.getElementById('notice');
   return shown.hidden ? null : shown.textContent;
 });
+const value = (tab, name) => tab.evaluate((name) => document.getElementById(name).value, name);
 
-async function typeDistance(page, text) {
-  await clickOn(page, 'etOre');
-  await page.keyboard.type('1');
-  await clickOn(page, 'etKm');
-  await page.keyboard.press('ControlOrMeta+A');
-  await page.keyboard.type(text);
+async function typeDistance(tab, text) {
+  await clickOn(tab, 'etOre');
+  await tab.type('1');
+  await clickOn(tab, 'etKm');
+  await tab.press('Control+A');
+  await tab.type(text);
 }
 
+// Until the service worker controls the page.
+const controlled = (tab) => tab.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+  }
+});
+
 // Only the page's own fetch fails: the service worker, registered all the
-// same, keeps a copy, and the next visit works.
+// same, keeps a copy, and the next visit works with the server gone. Each
+// engine words why a fetch or a compile failed in its own way; the page
+// gives that in brackets.
 describe('a module that does not load is said in the page, and the next visit recovers', () => {
   const failures = {
     'a 404, the server answering with its own page': [
-      (route) => route.fulfill({status: 404, contentType: 'text/html', body: '<!doctype html><title>Not found</title>'}),
+      (response) => response.writeHead(404, {'content-type': 'text/html'}).end('<!doctype html><title>Not found</title>'),
       /^Zentrel non può calcolare: il server risponde 404 per figures\.wasm\.$/],
     'a first visit offline': [
-      (route) => route.abort('internetdisconnected'),
+      (response) => response.socket.destroy(),
       /^Zentrel non può calcolare: figures\.wasm non si scarica \(.+\)\.$/],
     'bytes that are not a module': [
-      (route) => route.fulfill({status: 200, contentType: 'application/wasm', body: '<!doctype html>'}),
-      /^Zentrel non può calcolare: figures\.wasm non è un modulo valido \(.*magic word.*\)\.$/],
+      (response) => response.writeHead(200, {'content-type': 'application/wasm'}).end('<!doctype html>'),
+      /^Zentrel non può calcolare: figures\.wasm non è un modulo valido \(.+\)\.$/],
   };
   for (const [name, [answer, said]] of Object.entries(failures)) {
     test(name, async () => {
-      const context = await app.browser.newContext({locale: 'en-US'});
-      const page = await context.newPage();
-      await page.route('**/figures.wasm', answer);
-      await page.goto(app.url);
-      await page.waitForSelector('html[data-ready]');
-      assert.match(await notice(page), said);
-      assert.equal(await page.locator('#fmConverti').evaluate((form) => form.inert), true, 'the window takes no typing');
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.unrouteAll();
-      await context.setOffline(true);
-      await page.reload();
-      await page.waitForSelector('html[data-ready]');
-      assert.equal(await notice(page), null);
-      await typeDistance(page, '36');
-      assert.equal(await page.inputValue('#etMtsec'), '10');
-      await context.close();
+      const failing = (request, response) => !fromServiceWorker(request) && (answer(response), true);
+      const tab = await app.openServed({answers: {'/figures.wasm': failing}});
+      assert.match(await notice(tab), said);
+      assert.equal(await tab.evaluate(() => document.getElementById('fmConverti').inert), true,
+        'the window takes no typing');
+      await controlled(tab);
+      tab.server.close();
+      await tab.reload();
+      assert.equal(await notice(tab), null);
+      await typeDistance(tab, '36');
+      assert.equal(await value(tab, 'etMtsec'), '10');
+      await tab.close();
     });
   }
 
   test('a browser without what the page needs is told so, in place of the window', async () => {
-    const context = await app.browser.newContext({locale: 'en-US'});
-    await context.addInitScript(() => { WebAssembly.validate = () => false; }); // no exception handling
-    const page = await context.newPage();
-    await page.goto(app.url);
-    await page.waitForSelector('html[data-ready]');
-    assert.match(await notice(page), /^Questo browser non può eseguire Zentrel\. Servono Chrome o Edge 102, Firefox 112, Safari 16/);
-    assert.equal(await page.locator('#fmConverti').isVisible(), false);
-    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'etOre', 'the window started');
-    await context.close();
+    const tab = await app.openServed({init: 'WebAssembly.validate = () => false;'}); // no exception handling
+    assert.match(await notice(tab), /^Questo browser non può eseguire Zentrel\. Servono Chrome o Edge 102, Firefox 112, Safari 16/);
+    assert.equal(await tab.evaluate(() => document.getElementById('fmConverti').checkVisibility()), false);
+    assert.notEqual(await tab.evaluate(() => document.activeElement.id), 'etOre', 'the window started');
+    await tab.close();
   });
 
   test('a working module shows no notice', async () => {
-    const page = await app.open();
-    assert.equal(await notice(page), null);
-    await page.context().close();
+    const tab = await app.open();
+    assert.equal(await notice(tab), null);
+    await tab.close();
   });
 });
 
@@ -90,67 +93,53 @@ describe("a fault of the module that is not one of the figures' own reaches the 
   const reported = {'an exception with no message': 'Unknown fault.', 'a trap': 'memory access out of bounds.'};
   for (const [name, thrown] of Object.entries(throwing)) {
     test(name, async () => {
-      const context = await app.browser.newContext({locale: 'en-US'});
-      await context.addInitScript(`{
+      const tab = await app.openServed({init: `{
         const instantiate = WebAssembly.instantiate;
         WebAssembly.instantiate = async (...args) => {
           const instance = await instantiate(...args);
           const exports = {...instance.exports, zentrel_figure() { throw ${thrown}; }};
           return {exports};
         };
-      }`);
-      const page = await context.newPage();
-      await page.goto(app.url);
-      await page.waitForSelector('html[data-ready]');
-      await typeDistance(page, '5');
-      assert.equal(await page.textContent('#reportText'), reported[name]);
-      await page.keyboard.press('Enter');
-      assert.equal(await page.inputValue('#etKm'), '5', 'the field keeps its text');
-      await context.close();
+      }`});
+      await typeDistance(tab, '5');
+      assert.equal(await tab.evaluate(() => document.getElementById('reportText').textContent), reported[name]);
+      await tab.press('Enter');
+      assert.equal(await value(tab, 'etKm'), '5', 'the field keeps its text');
+      await tab.close();
     });
   }
 });
 
 test('the Content-Security-Policy admits all the page does, and no script of anyone else', async () => {
-  const context = await app.browser.newContext({locale: 'en-US'});
-  await context.addInitScript(() => {
+  const tab = await app.openServed({init: `
     window.violations = [];
     document.addEventListener('securitypolicyviolation',
-      (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
-  });
-  const page = await context.newPage();
-  await page.goto(app.url);
-  await page.waitForSelector('html[data-ready]');
-  await typeDistance(page, '36x'); // the figures, and a report
-  await page.keyboard.press('Enter');
-  assert.equal(await page.inputValue('#etMtsec'), '10');
-  assert.deepEqual(await page.evaluate(() => window.violations), []);
-  const ran = await page.evaluate(() => {
+      (event) => window.violations.push(event.violatedDirective + ' ' + event.blockedURI));`});
+  await typeDistance(tab, '36x'); // the figures, and a report
+  await tab.press('Enter');
+  assert.equal(await value(tab, 'etMtsec'), '10');
+  assert.deepEqual(await tab.evaluate(() => window.violations), []);
+  const ran = await tab.evaluate(() => {
     const script = document.createElement('script');
     script.textContent = 'window.injected = true;';
     document.head.append(script);
     return new Promise((done) => setTimeout(() => done(window.injected ?? false), 100));
   });
   assert.equal(ran, false, 'an inline script ran');
-  await context.close();
+  await tab.close();
 });
 
 test("a new build's offline copy is taken from the network, not from the browser's HTTP cache", async () => {
   const folder = await mkdtemp(join(tmpdir(), 'zentrel-web-'));
   await cp(pageFolder, folder, {recursive: true});
   const cached = await serve(folder, {cacheFor: 86400});
-  const page = await open(app.browser, cached.url);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
-    }
-  });
+  const tab = await app.open({url: cached.url});
+  await controlled(tab);
   // The next build: another page, and so another cache name.
   const index = join(folder, 'index.html'), worker = join(folder, 'sw.js');
   await writeFile(index, `${await readFile(index, 'utf8')}<!-- the next build -->\n`);
   await writeFile(worker, (await readFile(worker, 'utf8')).replace(/zentrel-[0-9a-f]{12}/, 'zentrel-next'));
-  const kept = await page.evaluate(async () => {
+  const kept = await tab.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     const changed = new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
     await registration.update();
@@ -164,7 +153,7 @@ test("a new build's offline copy is taken from the network, not from the browser
   });
   assert.deepEqual(kept.caches, ['zentrel-next'], 'the old cache is gone');
   assert.match(kept.page, /the next build/);
-  await page.context().close();
+  await tab.close();
   cached.close();
   await rm(folder, {recursive: true});
 });

@@ -5,7 +5,7 @@
 // results in view.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {clickOn, phones} from '../../testing/web/browser.mjs';
+import {boxOf, cannotRun, clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
 import {session, shots} from './session.mjs';
 
 const kLegiblePx = 16, kTargetPx = 44;
@@ -15,10 +15,10 @@ const results = ['etKmhTip', 'etMtsecTip', 'etGrassiTip', 'etCalTip'];
 const app = session();
 
 for (const [name, options] of Object.entries(phones)) {
-  describe(`a ${name} phone`, () => {
+  describe(`a ${name} phone${standingIn(options)}`, {skip: cannotRun(options)}, () => {
     test('no sideways scrolling, text of 16 px in the fields, targets of 44 × 44 px', async () => {
-      const page = await app.open(options);
-      const seen = await page.evaluate(() => ({
+      const tab = await app.open(options);
+      const seen = await tab.evaluate(() => ({
         width: document.documentElement.scrollWidth,
         fonts: [...document.querySelectorAll('input')].map((field) =>
           [field.id, parseFloat(getComputedStyle(field).fontSize)]),
@@ -32,45 +32,44 @@ for (const [name, options] of Object.entries(phones)) {
       for (const [target, width, height] of seen.targets) {
         assert.ok(width >= kTargetPx && height >= kTargetPx, `${target}: ${width} × ${height}`);
       }
-      await clickOn(page, 'etKm', {touch: true});
-      await page.keyboard.type('x');
-      const ok = await page.locator('#reportOk').boundingBox();
+      await clickOn(tab, 'etKm', {touch: true});
+      await tab.type('x');
+      const ok = await boxOf(tab, '#reportOk');
       assert.ok(ok.width >= kTargetPx && ok.height >= kTargetPx, `the report's OK: ${ok.width} × ${ok.height}`);
-      await page.keyboard.press('Escape');
-      // Last: a whole-page screenshot takes the phone's touch emulation away.
-      await page.screenshot({path: `${shots}/phone-${options.viewport.width}x${options.viewport.height}.png`, fullPage: true});
-      await page.context().close();
+      await tab.press('Escape');
+      await tab.screenshot(`${shots}/phone-${options.viewport.width}x${options.viewport.height}.png`);
+      await tab.close();
     });
 
     if (options.viewport.height > options.viewport.width) {
       test('with the keyboard up, the field typed into and the four results stay in view', async () => {
-        const page = await app.open(options);
+        const tab = await app.open(options);
         const {width, height} = options.viewport;
         const above = Math.floor(height * (1 - kKeyboardShare));
         for (const field of inputs) {
-          await clickOn(page, field, {touch: true});
-          await page.setViewportSize({width, height: above}); // the page resizes to what the keyboard leaves
-          await page.keyboard.type('7');
-          const outside = await page.evaluate((names) => names.filter((id) => {
+          await clickOn(tab, field, {touch: true});
+          await tab.resize(width, above); // the page resizes to what the keyboard leaves
+          await tab.type('7');
+          const outside = await tab.evaluate((names) => names.filter((id) => {
             const r = document.getElementById(id).getBoundingClientRect();
             return r.top < 0 || r.bottom > innerHeight;
           }), [field, ...results]);
           assert.deepEqual(outside, [], `typing into ${field}`);
-          await page.setViewportSize({width, height});
+          await tab.resize(width, height);
         }
-        assert.equal(await page.inputValue('#etKm'), '07');
-        await page.context().close();
+        assert.equal(await tab.evaluate(() => document.getElementById('etKm').value), '07');
+        await tab.close();
       });
     }
   });
 }
 
 test('the same page with a mouse at desktop size is the designed window, neither grid nor scaled', async () => {
-  const page = await app.open({viewport: {width: 640, height: 480}});
-  const form = await page.evaluate(() => {
+  const tab = await app.open({viewport: {width: 640, height: 480}});
+  const form = await tab.evaluate(() => {
     const style = getComputedStyle(document.getElementById('fmConverti'));
     return [style.display, style.fontSize, style.transform];
   });
   assert.deepEqual(form, ['block', '11px', 'none']);
-  await page.context().close();
+  await tab.close();
 });

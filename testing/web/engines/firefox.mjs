@@ -1,0 +1,82 @@
+// Debian 12's Firefox ESR, headless, driven over WebDriver BiDi
+// (puppeteer-core, with no browser of its own). A page's viewport and pixel
+// ratio are set per tab; the locale, a coarse pointer with touch events,
+// and the dark colours are the browser's preferences, so each set of them
+// has a browser of its own, started when first asked for.
+import puppeteer from 'puppeteer-core';
+import {pressKeys} from './keys.mjs';
+
+function preferences({locale, touch, dark}) {
+  return {
+    'intl.accept_languages': locale,
+    'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+    // A phone's finger: coarse, no hover, with touch events.
+    ...(touch ? {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
+      'dom.w3c_touch_events.enabled': 1} : {}),
+  };
+}
+
+export const name = 'Firefox ESR';
+export const standIns = () => [];
+export const cannot = () => undefined;
+
+export async function start() {
+  const browsers = new Map();
+  const browserFor = (settings) => {
+    const prefs = preferences(settings);
+    const key = JSON.stringify(prefs);
+    if (!browsers.has(key)) {
+      browsers.set(key, puppeteer.launch({
+        browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+        headless: true, extraPrefsFirefox: prefs,
+      }));
+    }
+    return browsers.get(key);
+  };
+  const version = (await (await browserFor({locale: 'en-US'})).version()).replace('firefox/', '');
+  return {
+    version,
+    async open(settings) {
+      const context = await (await browserFor(settings)).createBrowserContext();
+      const page = await context.newPage();
+      const {viewport: {width, height}, scale = 1} = settings;
+      await page.setViewport({width, height, deviceScaleFactor: scale});
+      return tab(page, context);
+    },
+    async close() {
+      for (const browser of browsers.values()) await (await browser).close();
+    },
+  };
+}
+
+function tab(page, context) {
+  const ready = () => page.waitForSelector('html[data-ready]');
+  return {
+    async goto(url) {
+      await page.goto(url);
+      await ready();
+    },
+    async reload() {
+      await page.reload();
+      await ready();
+    },
+    evaluate: (body, arg) => page.evaluate(body, arg),
+    type: async (text) => {
+      for (const key of text) await page.keyboard.type(key);
+    },
+    press: (key) => pressKeys(page.keyboard, key),
+    click: (x, y, {count = 1} = {}) => page.mouse.click(x, y, {count}),
+    tap: (x, y) => page.touchscreen.tap(x, y),
+    async drag([x, y], [toX, toY]) {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(toX, toY);
+      await page.mouse.up();
+    },
+    resize: async (width, height) => page.setViewport({...page.viewport(), width, height}),
+    tabs: async () => (await context.pages()).length,
+    screenshot: async (path, {selector} = {}) =>
+      (selector ? await page.$(selector) : page).screenshot({path}),
+    close: () => context.close(),
+  };
+}

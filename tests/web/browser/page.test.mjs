@@ -1,0 +1,402 @@
+// The page in a real browser: the scenarios both front ends share, at
+// desktop size with a mouse and on a phone with touch; the layout against
+// the desktop window's; an Italian browser; a reload with the network off;
+// the report, the calendar, the link, and axe.
+import {describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {readFile} from 'node:fs/promises';
+import {fileURLToPath} from 'node:url';
+import {boxOf, clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
+import {session, shots} from './session.mjs';
+
+const behaviours = JSON.parse(await readFile(new URL('../../behaviours.json', import.meta.url)));
+// The window as its description lays it out, read by the page's own build.
+const designed = JSON.parse(execFileSync('python3', [fileURLToPath(new URL('../../../web/build_page.py', import.meta.url)), '--describe']));
+const app = session();
+
+// Each report shown is recorded and dismissed with its OK button, as the
+// desktop tests do.
+async function dismissReports(tab, reports, touch) {
+  for (;;) {
+    const shown = await tab.evaluate(() =>
+      document.getElementById('report').open ? document.getElementById('reportText').textContent : null);
+    if (shown === null) return;
+    reports.push(shown);
+    await clickOn(tab, 'reportOk', {touch});
+  }
+}
+
+async function runStep(tab, step, reports, touch) {
+  const keys = async (typed) => {
+    for (const key of typed) {
+      await tab.type(key);
+      await dismissReports(tab, reports, touch);
+    }
+  };
+  const press = async (key) => {
+    await tab.press(key);
+    await dismissReports(tab, reports, touch);
+  };
+  if (step.type !== undefined) {
+    await clickOn(tab, step.type, {touch});
+    await tab.press('Control+A');
+    if (step.text === '') await press('Delete');
+    await keys(step.text);
+  } else if (step.append !== undefined) {
+    await clickOn(tab, step.append, {touch});
+    await tab.press('End');
+    await keys(step.text);
+  } else if (step.click !== undefined) {
+    await clickOn(tab, step.click, {at: step.at, touch});
+    await dismissReports(tab, reports, touch);
+  } else if (step.keys !== undefined) {
+    await keys(step.keys);
+  } else if (step.press !== undefined) {
+    await press(step.press);
+  } else {
+    await check(tab, step.expect, reports);
+  }
+}
+
+async function check(tab, expected, reports) {
+  const seen = await tab.evaluate(() => {
+    const fields = [...document.querySelectorAll('input')];
+    return {
+      texts: Object.fromEntries(fields.map((field) => [field.id, field.value])),
+      focus: document.activeElement?.id ?? '',
+      selected: Object.fromEntries(fields.map((field) =>
+        [field.id, field.value.slice(field.selectionStart, field.selectionEnd)])),
+      tooltips: Object.fromEntries(fields.map((field) => [field.id, field.title])),
+    };
+  });
+  for (const [name, text] of Object.entries(expected.texts ?? {})) assert.equal(seen.texts[name], text, name);
+  if (expected.focus !== undefined) assert.equal(seen.focus, expected.focus, 'focus');
+  for (const [name, text] of Object.entries(expected.selected ?? {})) {
+    assert.equal(seen.selected[name], text, `${name} selected`);
+  }
+  for (const [name, text] of Object.entries(expected.tooltips ?? {})) {
+    assert.equal(seen.tooltips[name], text, `${name} tooltip`);
+  }
+  if (expected.reports !== undefined) assert.deepEqual(reports, expected.reports, 'reports');
+}
+
+// With touch, every click is a tap.
+const devices = {'at desktop size, with a mouse': {}, 'on a phone, with touch': phones['360 × 740']};
+for (const [device, options] of Object.entries(devices)) {
+  describe(`the scenarios both front ends run, ${device}${standingIn(options)}`, () => {
+    for (const scenario of behaviours.scenarios) {
+      test(scenario.name, async () => {
+        const tab = await app.open(options);
+        const reports = [];
+        for (const [number, step] of scenario.steps.entries()) {
+          try {
+            await runStep(tab, step, reports, Boolean(options.touch));
+          } catch (failure) {
+            failure.message = `step ${number + 1}: ${failure.message}`;
+            throw failure;
+          }
+        }
+        await tab.close();
+      });
+    }
+  });
+}
+
+const value = (tab, name) => tab.evaluate((name) => document.getElementById(name).value, name);
+const textOf = (tab, selector) => tab.evaluate((selector) => document.querySelector(selector).textContent, selector);
+const focused = (tab) => tab.evaluate(() => document.activeElement.id);
+const reportOpen = (tab) => tab.evaluate(() => document.getElementById('report').open);
+
+// Selects a field's text from the keyboard and types over it.
+async function typeInto(tab, name, text) {
+  await clickOn(tab, name);
+  await tab.press('Control+A');
+  await tab.type(text);
+}
+
+function pageRectangles(tab) {
+  return tab.evaluate(() => {
+    const origin = document.getElementById('fmConverti').getBoundingClientRect();
+    const scale = origin.width / document.getElementById('fmConverti').offsetWidth;
+    const rectangles = {};
+    for (const element of document.querySelectorAll('#fmConverti [id]')) {
+      const r = element.getBoundingClientRect();
+      rectangles[element.id] = {x: (r.x - origin.x) / scale, y: (r.y - origin.y) / scale,
+        width: r.width / scale, height: r.height / scale};
+    }
+    return {window: {width: origin.width / scale, height: origin.height / scale}, rectangles};
+  });
+}
+
+describe('the layout', () => {
+  test('every field, the button and the calendar stand where the desktop window has them', async () => {
+    const tab = await app.open();
+    await tab.screenshot(`${shots}/page.png`, {selector: '#fmConverti'});
+    const {window, rectangles} = await pageRectangles(tab);
+    assert.deepEqual(window, {width: designed.width, height: designed.height});
+    for (const [name, want] of Object.entries(designed.controls)) {
+      const got = rectangles[name];
+      assert.ok(got, `${name} is missing`);
+      const near = (a, b) => Math.abs(a - b) <= 1;
+      assert.ok(near(got.x, want.x) && near(got.y, want.y), `${name} at ${got.x},${got.y}, not ${want.x},${want.y}`);
+      if (!want.kind.endsWith('Label')) {
+        assert.ok(near(got.width, want.width) && near(got.height, want.height),
+          `${name} is ${got.width}×${got.height}, not ${want.width}×${want.height}`);
+      }
+    }
+    await tab.close();
+  });
+
+  // A caption is drawn under the field that follows it in the description, so
+  // it never hides the field's border, as on the desktop.
+  test("every field's border is whole, the captions' boxes beneath it", async () => {
+    const tab = await app.open();
+    const hidden = await tab.evaluate(() => {
+      const covered = [];
+      for (const field of document.querySelectorAll('#fmConverti input')) {
+        const box = field.disabled ? field.parentElement : field; // a result takes no pointer
+        const r = box.getBoundingClientRect();
+        for (let x = r.left + 1; x < r.right - 1; x += 2) {
+          for (const y of [r.top + 0.5, r.bottom - 0.5]) {
+            const seen = document.elementFromPoint(x, y);
+            if (seen !== box) covered.push(`${field.id} at ${x},${y} under ${seen?.id}`);
+          }
+        }
+      }
+      return covered;
+    });
+    assert.deepEqual(hidden.slice(0, 3), [], `${hidden.length} border points hidden`);
+    await tab.close();
+  });
+
+  test('the greyed results read at 4.5:1 or more against their field', async () => {
+    const tab = await app.open();
+    const colours = await tab.evaluate(() => [...document.querySelectorAll('input:disabled')].map((field) => {
+      const style = getComputedStyle(field);
+      return [field.id, style.color, style.backgroundColor];
+    }));
+    const luminance = (css) => {
+      const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((c) => {
+        const s = c / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    for (const [name, text, background] of colours) {
+      const [light, dark] = [luminance(text), luminance(background)].sort((x, y) => y - x);
+      const ratio = (light + 0.05) / (dark + 0.05);
+      assert.ok(ratio >= 4.5, `${name}: ${text} on ${background} is ${ratio.toFixed(2)}:1`);
+    }
+    await tab.close();
+  });
+});
+
+test('an Italian browser reads and writes the decimal comma and names the days in Italian', async () => {
+  const tab = await app.open({locale: 'it-IT'});
+  await typeInto(tab, 'etOre', '1');
+  await typeInto(tab, 'etKm', '42,195');
+  assert.equal(await value(tab, 'etKmh'), '42,195');
+  assert.equal(await value(tab, 'etMtsec'), '11,7208333333333');
+  const days = await tab.evaluate(() => [...document.querySelectorAll('#Calendar1 th')].map((cell) => cell.textContent));
+  assert.deepEqual(days, ['dom', 'lun', 'mar', 'mer', 'gio', 'ven', 'sab']);
+  await tab.close();
+});
+
+// Until the service worker controls the page, which its first visit does not
+// wait for.
+const controlled = (tab) => tab.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+  }
+});
+
+test('after one visit the page works with its server gone', async () => {
+  const tab = await app.openServed({});
+  await controlled(tab);
+  tab.server.close();
+  await tab.reload();
+  await typeInto(tab, 'etOre', '1');
+  await typeInto(tab, 'etKm', '36');
+  assert.equal(await value(tab, 'etMtsec'), '10');
+  await tab.close();
+});
+
+describe('the report', () => {
+  test('is a modal box captioned Zentrel; Enter dismisses it and the field keeps the focus', async () => {
+    const tab = await app.open();
+    await clickOn(tab, 'etKm');
+    await tab.type('5'); // "05" over no time at all
+    assert.equal(await tab.evaluate(() => document.getElementById('report').matches('[open]:modal')), true);
+    assert.equal(await textOf(tab, '#reportCaption'), 'Zentrel');
+    assert.equal(await textOf(tab, '#reportText'), 'Floating point division by zero.');
+    await tab.type('7'); // the window takes no input meanwhile
+    assert.equal(await value(tab, 'etKm'), '05');
+    await tab.press('Enter');
+    assert.equal(await reportOpen(tab), false);
+    assert.equal(await focused(tab), 'etKm');
+    await tab.type('0');
+    assert.equal(await value(tab, 'etKm'), '050');
+    await tab.press('Escape'); // and its second report goes with Escape too
+    assert.equal(await reportOpen(tab), false);
+    await tab.close();
+  });
+
+  test('a click on its caption, its text or the page beside it leaves OK the focus, and typing goes on', async () => {
+    const tab = await app.open();
+    for (let i = 0; i < 3; ++i) await tab.press('Tab');
+    await tab.type('5'); // 5 km in no time at all
+    assert.equal(await textOf(tab, '#reportText'), 'Floating point division by zero.');
+    await clickOn(tab, 'reportCaption');
+    await clickOn(tab, 'reportText');
+    await tab.click(5, 5);
+    assert.equal(await focused(tab), 'reportOk');
+    await tab.press('Enter');
+    assert.equal(await reportOpen(tab), false);
+    await tab.type('0');
+    assert.equal(await value(tab, 'etKm'), '50');
+    await tab.close();
+  });
+
+  test('a pasted megabyte is reported once, shortened in the middle', async () => {
+    const tab = await app.open();
+    await clickOn(tab, 'etKm');
+    await tab.press('Control+A');
+    // As a paste inserts it: one edit of the whole text.
+    await tab.evaluate((text) => document.execCommand('insertText', false, text), 'x'.repeat(1 << 20));
+    const whole = `'${'x'.repeat(1 << 20)}' is not a valid floating point value.`;
+    assert.equal(await textOf(tab, '#reportText'), `${whole.slice(0, 200)} … ${whole.slice(-200)}`);
+    await tab.close();
+  });
+});
+
+describe('the calendar', () => {
+  // The page with today fixed at DATE.
+  const openOn = (date, options = {}) => app.openServed({init: `{
+    const fixed = ${date.getTime()}, RealDate = Date;
+    globalThis.Date = class extends RealDate {
+      constructor(...args) { super(...(args.length ? args : [fixed])); }
+      static now() { return fixed; }
+    };
+  }`}, options);
+  const grid = (tab) => tab.evaluate(() => [...document.querySelectorAll('#Calendar1 tr')].map((row) =>
+    [...row.cells].map((cell) => cell.textContent)));
+  const selected = (tab) => textOf(tab, '#Calendar1 [aria-selected="true"]');
+  const clickAt = async (tab, selector) => {
+    const box = await boxOf(tab, selector);
+    await tab.click(box.x + box.width / 2, box.y + box.height / 2);
+  };
+
+  // February 2026 starts on a Sunday and fills four rows.
+  test('shows the month of today, Sunday first, today selected', async () => {
+    const tab = await openOn(new Date(2026, 1, 11));
+    const rows = await grid(tab);
+    assert.deepEqual(rows[0], ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat']);
+    assert.deepEqual(rows[1], ['1', '2', '3', '4', '5', '6', '7']);
+    assert.deepEqual(rows[4], ['22', '23', '24', '25', '26', '27', '28']);
+    assert.deepEqual(rows[5], Array(7).fill(''));
+    assert.equal(await selected(tab), '11');
+    await tab.close();
+  });
+
+  // Blank rows stand as tall as the rest: February 2026 has two, April 2027
+  // and February 2028 one.
+  for (const [device, options] of Object.entries({desktop: {}, phone: phones['360 × 740']})) {
+    test(`its seven rows are of equal height, blank ones too (${device})${standingIn(options)}`, async () => {
+      for (const date of [new Date(2026, 1, 1), new Date(2027, 3, 1), new Date(2028, 1, 1)]) {
+        const tab = await openOn(date, options);
+        const heights = await tab.evaluate(() =>
+          [...document.querySelectorAll('#Calendar1 tr')].map((row) => row.getBoundingClientRect().height));
+        assert.equal(heights.length, 7);
+        assert.ok(Math.max(...heights) - Math.min(...heights) < 0.5, `${date.toDateString()}: ${heights.join(' / ')}`);
+        await tab.close();
+      }
+    });
+  }
+
+  test('keys and clicks choose a day of the month and never leave it', async () => {
+    const tab = await openOn(new Date(2026, 7, 1)); // August 2026: the 1st on a Saturday
+    const rows = await grid(tab);
+    assert.deepEqual(rows[1], ['', '', '', '', '', '', '1']);
+    assert.deepEqual(rows[6], ['30', '31', '', '', '', '', '']);
+    await tab.evaluate(() => document.getElementById('Calendar1').focus());
+    const moves = [['ArrowLeft', '1'], ['ArrowDown', '8'], ['Home', '2'], ['ArrowLeft', '2'],
+      ['PageDown', '30'], ['End', '31'], ['ArrowRight', '31'], ['PageUp', '3'], ['ArrowUp', '3']];
+    for (const [key, day] of moves) {
+      await tab.press(key);
+      assert.equal(await selected(tab), day, key);
+    }
+    await clickAt(tab, '#Calendar1 tr:nth-child(1) td:nth-child(1)'); // a blank cell
+    assert.equal(await selected(tab), '3');
+    await clickAt(tab, '#Calendar1 thead th:nth-child(3)'); // the header
+    assert.equal(await selected(tab), '3');
+    await clickAt(tab, '#Calendar1 tbody tr:nth-child(3) td:nth-child(4)');
+    assert.equal(await selected(tab), '12');
+    await tab.close();
+  });
+});
+
+describe('the link', () => {
+  // How many new tabs BODY opens: the EXPECTED ones however long a busy
+  // machine takes to open them, and any more a moment after.
+  async function tabsOpened(tab, body, expected) {
+    const before = await tab.tabs();
+    await body();
+    for (const deadline = Date.now() + 10000; (await tab.tabs()) < before + expected && Date.now() < deadline;) {
+      await new Promise((wait) => setTimeout(wait, 50));
+    }
+    await new Promise((wait) => setTimeout(wait, 500));
+    return (await tab.tabs()) - before;
+  }
+
+  test('opens the home page in a new tab, and the focus stays where it was', async () => {
+    const tab = await app.open();
+    assert.equal(await textOf(tab, '#Label7'), 'www.zentrel.it');
+    assert.equal(await tab.evaluate(() => document.getElementById('Label7').getAttribute('href')), 'https://zentrel.it');
+    await clickOn(tab, 'etKm');
+    assert.equal(await tabsOpened(tab, () => clickOn(tab, 'Label7'), 1), 1);
+    assert.equal(await focused(tab), 'etKm');
+    await tab.close();
+  });
+
+  test('a double click opens it once; a press dragged off it, never', async () => {
+    const tab = await app.open();
+    const box = await boxOf(tab, '#Label7');
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    assert.equal(await tabsOpened(tab, () => tab.click(x, y, {count: 2}), 1), 1);
+    assert.equal(await tabsOpened(tab, () => tab.drag([x, y], [x, y + 40]), 0), 0);
+    await tab.close();
+  });
+});
+
+describe('accessibility', () => {
+  // axe, loaded as a script of the page's own origin, as its policy admits.
+  async function violations(tab) {
+    return tab.evaluate(async () => {
+      if (typeof axe === 'undefined') {
+        const script = Object.assign(document.createElement('script'), {src: '/axe.min.js'});
+        await new Promise((loaded, failed) => {
+          script.onload = loaded;
+          script.onerror = failed;
+          document.head.append(script);
+        });
+      }
+      return (await axe.run()).violations.map((v) => `${v.id}: ${v.help}`);
+    });
+  }
+
+  test('axe finds nothing on the window', async () => {
+    const tab = await app.open();
+    assert.deepEqual(await violations(tab), []);
+    await tab.close();
+  });
+
+  test('axe finds nothing with a report up', async () => {
+    const tab = await app.open();
+    await clickOn(tab, 'etKm');
+    await tab.type('x');
+    assert.deepEqual(await violations(tab), []);
+    await tab.close();
+  });
+});
