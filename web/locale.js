@@ -3,7 +3,13 @@
 // which would hold up the page's first moments. Asked with a locale, it
 // answers with the decimal separator and the seven short and long day
 // names, Sunday first ('' where the locale gives none).
-onmessage = ({data: locale}) => {
+onmessage = ({data: asked}) => {
+  // A name that is no language tag (WebKitGTK says 'C' in the C locale)
+  // gets the browser's own formats.
+  let locale;
+  try {
+    locale = Intl.getCanonicalLocales(asked)[0];
+  } catch {}
   const parts = new Intl.NumberFormat(locale).formatToParts(1.5);
   const short = new Intl.DateTimeFormat(locale, {weekday: 'short', timeZone: 'UTC'});
   const long = new Intl.DateTimeFormat(locale, {weekday: 'long', timeZone: 'UTC'});

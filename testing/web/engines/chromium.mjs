@@ -3,6 +3,7 @@
 // ask for: a locale, a phone's screen and touch, the system's dark colours.
 import {chromium} from 'playwright-core';
 import {pressKeys} from './keys.mjs';
+import {kStartMs, readySelector} from './started.mjs';
 
 // The flags keep Chromium off the network it would otherwise call home to.
 export function launch() {
@@ -34,7 +35,7 @@ export async function start() {
 }
 
 function tab(page) {
-  const ready = () => page.waitForSelector('html[data-ready]', {state: 'attached'});
+  const ready = () => page.waitForSelector(readySelector, {state: 'attached', timeout: kStartMs});
   return {
     async goto(url) {
       await page.goto(url);

@@ -5,6 +5,7 @@
 // has a browser of its own, started when first asked for.
 import puppeteer from 'puppeteer-core';
 import {pressKeys} from './keys.mjs';
+import {kStartMs, readySelector} from './started.mjs';
 
 function preferences({locale, touch, dark}) {
   return {
@@ -50,7 +51,7 @@ export async function start() {
 }
 
 function tab(page, context) {
-  const ready = () => page.waitForSelector('html[data-ready]');
+  const ready = () => page.waitForSelector(readySelector, {timeout: kStartMs});
   return {
     async goto(url) {
       await page.goto(url);

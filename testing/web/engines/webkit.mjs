@@ -10,6 +10,7 @@ import {createServer} from 'node:net';
 import {remote} from 'webdriverio';
 import {webDriverPress} from './keys.mjs';
 import {framePath} from '../serve.mjs';
+import {kStartMs, readySelector} from './started.mjs';
 
 const driverPath = process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver';
 const miniBrowser = process.env.MINIBROWSER ??
@@ -70,6 +71,7 @@ export function cannot({viewport, touch}) {
 }
 
 export async function start() {
+  const drivers = [];
   const first = await session({locale: 'en-US'});
   const version = first.browser.capabilities.browserVersion;
   await first.browser.deleteSession();
@@ -78,9 +80,11 @@ export async function start() {
     version,
     async open(settings) {
       const {browser, driver} = await session(settings);
+      drivers.push(driver);
       return tab(browser, driver, settings.viewport);
     },
-    close: async () => {},
+    // The drivers of tabs a failed test left open go too.
+    close: async () => drivers.forEach((driver) => driver.kill()),
   };
 }
 
@@ -96,7 +100,8 @@ function tab(browser, driver, viewport) {
   // size, at the window's top left, so that points are the same in both.
   const framed = viewport.width < kNarrowestWindow;
   const ready = () => browser.waitUntil(
-    () => browser.execute(() => document.documentElement.hasAttribute('data-ready')), {timeout: 10000});
+    () => browser.execute((selector) => document.querySelector(selector) !== null, readySelector),
+    {timeout: kStartMs});
   const sizeFrame = (width, height) => browser.execute((w, h) => {
     const frame = document.querySelector('iframe');
     frame.style.width = `${w}px`;

@@ -203,6 +203,16 @@ test('an Italian browser reads and writes the decimal comma and names the days i
   await tab.close();
 });
 
+test('a browser whose language is no language tag starts all the same, in the formats it has', async () => {
+  // As WebKitGTK names the C locale.
+  const tab = await app.openServed({init: `Object.defineProperty(Navigator.prototype, 'language', {get: () => 'C'});`});
+  assert.equal(await tab.evaluate(() => navigator.language), 'C');
+  await typeInto(tab, 'etOre', '1');
+  await typeInto(tab, 'etKm', '36');
+  assert.equal(await value(tab, 'etMtsec'), '10');
+  await tab.close();
+});
+
 // Until the service worker controls the page, which its first visit does not
 // wait for.
 const controlled = (tab) => tab.evaluate(async () => {
