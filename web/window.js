@@ -82,7 +82,25 @@ function showTooltip(result) {
   }
   result.title = tip;
   result.parentElement.title = tip;
+  if (readFrom === result) readout.textContent = tip;
 }
+
+// A finger cannot hover: in the touch layout, a tap on a result shows what
+// its tooltip holds under it, until the next tap anywhere.
+const readout = control('readout');
+let readFrom = null;
+function showReadout(result) {
+  readFrom = result;
+  readout.textContent = result.title;
+  const box = result.parentElement;
+  readout.style.top = `${box.offsetTop + box.offsetHeight + 4}px`;
+  readout.hidden = false;
+}
+function hideReadout() {
+  readFrom = null;
+  readout.hidden = true;
+}
+const touchLayout = () => getComputedStyle(form).display === 'grid';
 
 function setText(field, text) {
   if (field.value === text) return;
@@ -162,6 +180,13 @@ form.addEventListener('mousedown', (event) => {
 // some browsers leave it where it was on a click. Its reset runs after this.
 BotAzzera.addEventListener('pointerdown', () => BotAzzera.focus());
 BotAzzera.addEventListener('click', () => BotAzzera.focus(), {capture: true});
+document.addEventListener('pointerdown', (event) => guarded(() => {
+  const result = event.target.closest?.('.result')?.querySelector('input');
+  const again = result === readFrom;
+  hideReadout();
+  if (result && !again && touchLayout()) showReadout(result);
+}), {capture: true});
+addEventListener('resize', hideReadout);
 const calendar = new MonthGrid(Calendar1);
 
 if (supported) {

@@ -64,6 +64,72 @@ for (const [name, options] of Object.entries(phones)) {
   });
 }
 
+// What a result's readout shows, and whether all of it can be read: inside
+// the screen, not cut, not covered.
+const readout = (tab) => tab.evaluate(() => {
+  const shown = document.getElementById('readout');
+  if (shown.hidden) return null;
+  const r = shown.getBoundingClientRect();
+  const inside = r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+  const whole = shown.scrollWidth <= shown.clientWidth && shown.scrollHeight <= shown.clientHeight;
+  const seen = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === shown;
+  return {text: shown.textContent, readable: inside && whole && seen};
+});
+
+// Each field's text typed over, after a tap on it; with paste, put in at
+// once, as a paste does (a text typed key by key may be reported on its way).
+async function typeWithTouch(tab, fields, {touch = true, paste = false} = {}) {
+  for (const [field, text] of Object.entries(fields)) {
+    await clickOn(tab, field, {touch});
+    await tab.press('Control+A');
+    if (paste) await tab.evaluate((text) => document.execCommand('insertText', false, text), text);
+    else await tab.type(text);
+  }
+}
+
+const portrait = {...phones['360 × 740'], locale: 'it-IT'};
+describe(`a result's whole figure and the pace need no mouse on a 360 × 740 phone${standingIn(portrait)}`, () => {
+  test('a tap on a result shows all its tooltip holds under it, until the next tap', async () => {
+    const tab = await app.open(portrait);
+    await typeWithTouch(tab, {etOre: '1', etMinuti: '12', etKm: '10,5', etPeso: '70'});
+    assert.equal(await readout(tab), null);
+    await clickOn(tab, 'etMtsecTip', {touch: true});
+    assert.deepEqual(await readout(tab), {text: '2,43055555555556', readable: true});
+    await tab.screenshot(`${shots}/phone-readout.png`);
+    await clickOn(tab, 'etKmhTip', {touch: true});
+    assert.deepEqual(await readout(tab), {text: '8,75\nPasso: 6:51 /km', readable: true});
+    // Screen readers read the same, as the result's description.
+    assert.equal(await tab.evaluate(() => document.getElementById('etKmh').title), '8,75\nPasso: 6:51 /km');
+    await clickOn(tab, 'etKmhTip', {touch: true});
+    assert.equal(await readout(tab), null, 'a second tap on the result');
+    await clickOn(tab, 'etGrassiTip', {touch: true});
+    await clickOn(tab, 'Label1', {touch: true});
+    assert.equal(await readout(tab), null, 'a tap elsewhere');
+    assert.equal(await tab.evaluate(() => document.activeElement.id), 'etPeso', 'the focus stays');
+    await tab.close();
+  });
+
+  // A sign, 15 digits, the comma and a four-digit exponent: as long as a
+  // result's text can be.
+  test('the longest texts a result shows are read whole', async () => {
+    const tab = await app.open(portrait);
+    await typeWithTouch(tab, {etOre: '1', etKm: '-1,23456789012346E-4928'}, {paste: true});
+    await clickOn(tab, 'etKmhTip', {touch: true});
+    assert.deepEqual(await readout(tab), {text: '-1,23456789012346E-4928', readable: true});
+    await clickOn(tab, 'etMtsecTip', {touch: true});
+    assert.deepEqual(await readout(tab), {text: '-3,42935525034294E-4929', readable: true});
+    await tab.close();
+  });
+});
+
+test('with a mouse at desktop size a click on a result shows no readout: the tooltip is there', async () => {
+  const tab = await app.open();
+  await typeWithTouch(tab, {etOre: '1', etKm: '36'}, {touch: false});
+  await clickOn(tab, 'etKmhTip');
+  assert.equal(await readout(tab), null);
+  await tab.close();
+});
+
 test('the same page with a mouse at desktop size is the designed window, neither grid nor scaled', async () => {
   const tab = await app.open({viewport: {width: 640, height: 480}});
   const form = await tab.evaluate(() => {
