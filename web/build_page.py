@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Builds the page into a folder: index.html with the window laid out as the
 window's description (resources/conv.ui) lays out the desktop one (places,
-sizes, captions, fonts, colours, tab order), the scripts and styles beside
-it, the figures' WebAssembly, the icons, the manifest, and the service
-worker with the list of files it keeps for offline use. Which handler each
+sizes, captions, fonts, colours, tab order), its style (the system's dark
+colours last), the scripts beside it, the figures' WebAssembly, the icons,
+the manifest, and the service worker with the list of files it keeps for
+offline use. Which handler each
 change or click calls comes from the description's connections, and the
 page's Content-Security-Policy admits its one inline style by its hash.
 Usage: build_page.py FIGURES_WASM OUT_DIR
@@ -179,7 +180,9 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
     title, controls, layout_css = layout(TOP / "resources" / "conv.ui")
-    style = "\n" + (HERE / "style.css").read_text().strip() + "\n" + layout_css + "\n"
+    # The dark colours last: they hold in either layout.
+    style = "\n".join(["", (HERE / "style.css").read_text().strip(), layout_css,
+                       (HERE / "dark.css").read_text().strip(), ""])
     page = (HERE / "index.html").read_text()
     page = (page.replace("{{title}}", html.escape(title))
             .replace("{{style-hash}}", style_hash(style))

@@ -1,0 +1,95 @@
+// The system's colours, as the desktop window takes them from its palette:
+// in a dark theme the window, its fields and its calendar are dark; in
+// either theme every text reads at 4.5:1 or more against what is behind it,
+// with a report up too; the banner and the link keep the colours the
+// description gives them (the banner's red on yellow reads at 3.7:1 only,
+// as designed, and large in the touch layout).
+import {describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
+import {session, shots} from './session.mjs';
+
+const app = session();
+const kLegibleRatio = 4.5;
+
+// Every text shown, with its colour and the colours behind it (more than
+// one under a gradient), as the browser computes them.
+const textsShown = (tab) => tab.evaluate(() => {
+  const colours = (css) => css.match(/rgba?\([^)]*\)/g) ?? [];
+  const opaque = (colour) => !/rgba\(.*,\s*0\)$/.test(colour);
+  const behind = (element) => {
+    for (let at = element; at; at = at.parentElement) {
+      const style = getComputedStyle(at);
+      const layers = [...colours(style.backgroundImage), style.backgroundColor].filter(opaque);
+      if (layers.length) return layers;
+    }
+    return [getComputedStyle(document.documentElement).backgroundColor];
+  };
+  const shown = [];
+  for (const element of document.querySelectorAll('#frame *, #report[open] *')) {
+    const text = element instanceof HTMLInputElement ? element.value :
+      [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join('').trim();
+    if (!text || !element.checkVisibility()) continue;
+    const name = element.id || `${element.closest('[id]').id} ${text}`;
+    shown.push({name, colour: getComputedStyle(element).color, behind: behind(element)});
+  }
+  return {
+    shown,
+    window: getComputedStyle(document.getElementById('fmConverti')).backgroundColor,
+    field: getComputedStyle(document.getElementById('etKm')).backgroundColor,
+    calendar: getComputedStyle(document.getElementById('Calendar1')).backgroundColor,
+  };
+});
+
+const luminance = (css) => {
+  const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((c) => {
+    const s = c / 255;
+    return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const ratio = (a, b) => {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+};
+
+const designed = {Label8: ['rgb(255, 0, 0)', 'rgb(255, 255, 0)'], Label7: ['rgb(0, 0, 255)']};
+const devices = {'at desktop size, with a mouse': {}, 'on a 360 × 740 phone': phones['360 × 740']};
+for (const [theme, dark] of [['light', false], ['dark', true]]) {
+  for (const [device, options] of Object.entries(devices)) {
+    describe(`the ${theme} theme, ${device}${standingIn(options)}`, () => {
+      test(`the window is ${theme}, and every text reads at ${kLegibleRatio}:1 or more`, async () => {
+        const tab = await app.open({...options, dark});
+        const touch = Boolean(options.touch);
+        await clickOn(tab, 'etOre', {touch});
+        await tab.type('1');
+        await clickOn(tab, 'etKm', {touch});
+        await tab.press('Control+A');
+        await tab.type('36');
+        await clickOn(tab, 'etMtsecTip', {touch}); // on a phone, its readout
+        await tab.screenshot(`${shots}/${theme}-${touch ? 'phone' : 'desktop'}.png`);
+        await clickOn(tab, 'etKm', {touch});
+        await tab.type('x'); // and a report
+        const {shown, ...backgrounds} = await textsShown(tab);
+        for (const [part, colour] of Object.entries(backgrounds)) {
+          assert.equal(luminance(colour) < 0.05, dark, `the ${part}: ${colour}`);
+        }
+        const names = shown.map(({name}) => name);
+        for (const name of ['etKmh', 'Label1', 'BotAzzera', 'reportText', 'reportOk', 'Label7', 'Label8']) {
+          assert.ok(names.includes(name), `${name} is among the texts shown: ${names.join(', ')}`);
+        }
+        for (const {name, colour, behind} of shown) {
+          if (designed[name]) {
+            assert.deepEqual([colour, ...behind].slice(0, designed[name].length), designed[name], name);
+            if (name === 'Label8') continue;
+          }
+          for (const background of behind) {
+            const seen = ratio(colour, background);
+            assert.ok(seen >= kLegibleRatio, `${name}: ${colour} on ${background} is ${seen.toFixed(2)}:1`);
+          }
+        }
+        await tab.close();
+      });
+    });
+  }
+}
