@@ -4,11 +4,13 @@
 # (scripts/build-deb.sh; DEB_BUILD_OPTIONS passes into the chroot); with
 # --cross ARCH, the figures' tests cross-built for ARCH under qemu
 # (scripts/test-cross.sh); with --web, the page built and tested with that
-# release's own Node and Chromium (scripts/test-web.sh). The package lands
-# in build/RELEASE beside its source package. The chroot holds what Debian's
+# release's own Node and browsers (scripts/test-web.sh), from the release
+# and its security suite, as users have them. The package lands in
+# build/RELEASE beside its source package. The chroot holds what Debian's
 # build daemons start from; it is made once with mmdebstrap and kept in a
 # cache folder outside the clone, the page's apart, so that what the page's
-# tests install never reaches a package build.
+# tests install never reaches a package build, and what they install stays
+# for the next run, brought up to date.
 #   bash scripts/build-in-chroot.sh trixie
 #   bash scripts/build-in-chroot.sh trixie --cross riscv64
 #   bash scripts/build-in-chroot.sh bookworm --web
@@ -19,8 +21,14 @@ source scripts/lib.sh
 release=${1:?"usage: $0 RELEASE [--cross ARCH | --web]"}
 cross= web= purpose=buildd
 [ "${2:-}" = --cross ] && cross=${3:?"--cross takes a Debian architecture"}
-[ "${2:-}" = --web ] && web=1 purpose=web
+[ "${2:-}" = --web ] && web=1 purpose=browsers
 bash scripts/install-deps.sh @chroot
+archives=("deb $(debian_archive) $release main")
+if [ -n "$web" ]; then
+  security=$(debian_security_archive)
+  [ -n "$security" ] || fail "this machine installs from no security suite, whose browsers users run"
+  archives+=("deb $security $release-security main")
+fi
 
 root=$cache_dir/$purpose-$release-$(dpkg --print-architecture)
 if [ ! -e "$root/.complete" ]; then
@@ -31,7 +39,7 @@ if [ ! -e "$root/.complete" ]; then
   # or later, takes recommended packages.
   "${as_root[@]}" mmdebstrap --variant=buildd --include=eatmydata \
     --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata \
-    --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "$(debian_archive)"
+    --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "${archives[@]}"
   "${as_root[@]}" touch "$root/.complete"
 fi
 # The chroot reaches the network as this machine does: through its name
@@ -63,7 +71,9 @@ in_chroot() { "${as_root[@]}" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbi
   NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt eatmydata "$@"; }
 
 if [ -n "$web" ]; then
-  stage "the page, with $release's Node and Chromium"
+  stage "the page, with $release's Node and browsers, as its security suite has them now"
+  in_chroot apt-get -qq update
+  in_chroot env DEBIAN_FRONTEND=noninteractive apt-get -qq -y upgrade >/dev/null
   in_chroot bash "$src/scripts/test-web.sh"
 elif [ -n "$cross" ]; then
   stage "the figures' tests for $cross, in $release"

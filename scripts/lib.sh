@@ -98,6 +98,13 @@ unpack_seed() {
   [ -e "$folder/.complete" ]
 }
 
+# The security archive this machine installs from: where Debian's browsers
+# are kept current.
+debian_security_archive() {
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
+    awk '$2 ~ /-security$/ { print $1; exit }'
+}
+
 # Lets apt-get source fetch Debian's source packages, from the archive this
 # machine installs from.
 add_debian_sources() {

@@ -24,10 +24,17 @@ const freePort = () => new Promise((found) => {
   });
 });
 
+const drivers = new Set();
+process.on('exit', () => drivers.forEach((driver) => driver.kill()));
+
 async function startDriver(locale) {
   const port = await freePort();
   const lang = `${locale.replace('-', '_')}.UTF-8`;
   const driver = spawn(driverPath, [`--port=${port}`], {stdio: 'ignore', env: {...process.env, LANG: lang, LC_ALL: lang}});
+  // A driver left over never keeps the tests running, nor outlives them.
+  driver.unref();
+  drivers.add(driver);
+  driver.on('exit', () => drivers.delete(driver));
   const deadline = Date.now() + 10000;
   for (;;) {
     try {
@@ -71,7 +78,6 @@ export function cannot({viewport, touch}) {
 }
 
 export async function start() {
-  const drivers = [];
   const first = await session({locale: 'en-US'});
   const version = first.browser.capabilities.browserVersion;
   await first.browser.deleteSession();
@@ -80,11 +86,9 @@ export async function start() {
     version,
     async open(settings) {
       const {browser, driver} = await session(settings);
-      drivers.push(driver);
       return tab(browser, driver, settings.viewport);
     },
-    // The drivers of tabs a failed test left open go too.
-    close: async () => drivers.forEach((driver) => driver.kill()),
+    close: async () => {},
   };
 }
 
