@@ -13,8 +13,7 @@ command -v npm >/dev/null || bash scripts/install-deps.sh @npm
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTREL_WEB=ON \
   -DZENTREL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/web-native
-# No package's own install step runs: some would fetch browser drivers.
-npm ci --prefix testing/web --ignore-scripts --no-audit --no-fund --loglevel=error
+npm ci --prefix testing/web --no-audit --no-fund --loglevel=error # its .npmrc: no install scripts
 node --test tests/web/differential.test.mjs
 on_display() { xvfb-run -a -s '-screen 0 1280x1024x24' "$@"; }
 for engine in chromium firefox webkit; do

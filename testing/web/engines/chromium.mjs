@@ -2,8 +2,7 @@
 // (playwright-core, with no browser of its own). It emulates all the tests
 // ask for: a locale, a phone's screen and touch, the system's dark colours.
 import {chromium} from 'playwright-core';
-import {pressKeys} from './keys.mjs';
-import {kStartMs, readySelector} from './started.mjs';
+import {pageTab} from './page_tab.mjs';
 
 // The flags keep Chromium off the network it would otherwise call home to.
 export function launch() {
@@ -35,33 +34,10 @@ export async function start() {
 }
 
 function tab(page) {
-  const ready = () => page.waitForSelector(readySelector, {state: 'attached', timeout: kStartMs});
-  return {
-    async goto(url) {
-      await page.goto(url);
-      await ready();
-    },
-    async reload() {
-      await page.reload();
-      await ready();
-    },
-    evaluate: (body, arg) => page.evaluate(body, arg),
-    type: async (text) => {
-      for (const key of text) await page.keyboard.type(key);
-    },
-    press: (key) => pressKeys(page.keyboard, key),
-    click: (x, y, {count = 1} = {}) => page.mouse.click(x, y, {clickCount: count}),
-    tap: (x, y) => page.touchscreen.tap(x, y),
-    async drag([x, y], [toX, toY]) {
-      await page.mouse.move(x, y);
-      await page.mouse.down();
-      await page.mouse.move(toX, toY);
-      await page.mouse.up();
-    },
+  return pageTab(page, {
     resize: (width, height) => page.setViewportSize({width, height}),
     tabs: async () => page.context().pages().length,
-    screenshot: (path, {selector} = {}) =>
-      (selector ? page.locator(selector) : page).screenshot({path}),
+    screenshot: (path, {selector} = {}) => (selector ? page.locator(selector) : page).screenshot({path}),
     close: () => page.context().close(),
-  };
+  });
 }

@@ -4,8 +4,7 @@
 // and the dark colours are the browser's preferences, so each set of them
 // has a browser of its own, started when first asked for.
 import puppeteer from 'puppeteer-core';
-import {pressKeys} from './keys.mjs';
-import {kStartMs, readySelector} from './started.mjs';
+import {pageTab} from './page_tab.mjs';
 
 function preferences({locale, touch, dark}) {
   return {
@@ -51,33 +50,10 @@ export async function start() {
 }
 
 function tab(page, context) {
-  const ready = () => page.waitForSelector(readySelector, {timeout: kStartMs});
-  return {
-    async goto(url) {
-      await page.goto(url);
-      await ready();
-    },
-    async reload() {
-      await page.reload();
-      await ready();
-    },
-    evaluate: (body, arg) => page.evaluate(body, arg),
-    type: async (text) => {
-      for (const key of text) await page.keyboard.type(key);
-    },
-    press: (key) => pressKeys(page.keyboard, key),
-    click: (x, y, {count = 1} = {}) => page.mouse.click(x, y, {count}),
-    tap: (x, y) => page.touchscreen.tap(x, y),
-    async drag([x, y], [toX, toY]) {
-      await page.mouse.move(x, y);
-      await page.mouse.down();
-      await page.mouse.move(toX, toY);
-      await page.mouse.up();
-    },
-    resize: async (width, height) => page.setViewport({...page.viewport(), width, height}),
+  return pageTab(page, {
+    resize: (width, height) => page.setViewport({...page.viewport(), width, height}),
     tabs: async () => (await context.pages()).length,
-    screenshot: async (path, {selector} = {}) =>
-      (selector ? await page.$(selector) : page).screenshot({path}),
+    screenshot: async (path, {selector} = {}) => (selector ? await page.$(selector) : page).screenshot({path}),
     close: () => context.close(),
-  };
+  });
 }
