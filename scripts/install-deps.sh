@@ -3,10 +3,11 @@
 # packages: as on Debian's build daemons, what is needed is named.
 #   install-deps.sh PACKAGE|@LIST...         the named packages; @NAME is
 #     the list NAME_packages of scripts/packages.sh
-#   install-deps.sh --build-deps [--arch ARCH] [PROFILE]   debian/control's
-#     build dependencies, for building on this machine for ARCH (default:
-#     its own; another is added to dpkg's, with its cross compiler): for
-#     building and testing, or with the nocheck profile for building alone
+#   install-deps.sh --build-deps [--arch ARCH] [PROFILE] [PACKAGE|@LIST...]
+#     debian/control's build dependencies, for building on this machine for
+#     ARCH (default: its own; another is added to dpkg's, with its cross
+#     compiler): for building and testing, or with the nocheck profile for
+#     building alone; and the packages named after them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -17,16 +18,18 @@ if [ "${1:-}" = --build-deps ]; then
   arch=$(dpkg --print-architecture)
   [ "${1:-}" = --arch ] && { arch=$2; shift 2; }
   profile=()
-  [ -n "${1:-}" ] && profile=(-P "$1")
+  if [[ ${1:-} =~ ^(no[a-z]+|cross|stage[0-9])$ ]]; then
+    profile=(-P "$1")
+    shift
+  fi
   if ! { command -v dpkg-checkbuilddeps >/dev/null &&
     dpkg-checkbuilddeps -a "$arch" "${profile[@]}" 2>/dev/null; }; then
-    echo "Installing the build dependencies for $arch${1:+ ($1)}"
+    echo "Installing the build dependencies for $arch${profile[1]:+ (${profile[1]})}"
     add_architecture "$arch"
     apt_get build-dep -a "$arch" "${profile[@]}" ./
   fi
   # apt names no cross compiler for another architecture's build.
-  set --
-  [ "$arch" = "$(dpkg --print-architecture)" ] || set -- $(cross_compiler_packages "$arch")
+  [ "$arch" = "$(dpkg --print-architecture)" ] || set -- "$@" $(cross_compiler_packages "$arch")
 fi
 
 packages=()

@@ -22,10 +22,13 @@ cross_compiler_packages() { echo "crossbuild-essential-$1"; }
 cross_packages() { echo "$(cross_compiler_packages "$1") qemu-user file cmake ninja-build"; }
 cross_figures_sysroot_packages() { echo "libgtest-dev:$1 libmpfr-dev:$1 libgmp-dev:$1"; }
 cross_program_packages() { echo "qt6-base-dev:$1 qt6-qpa-plugins:$1 libgl-dev:$1 libxcb1-dev:$1"; }
-bench_packages=(libbenchmark-dev hyperfine time xvfb xauth)
+# The benchmarks, beside what building takes (install-deps.sh --build-deps
+# nocheck @bench): the window's on the offscreen and the X platform.
+bench_packages=(libbenchmark-dev hyperfine time xvfb xauth qt6-qpa-plugins fonts-dejavu-core)
 # Windows: the MinGW-w64 cross compiler, Qt's source, Wine to run the result.
 windows_build_packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build qt6-base-dev perl python3)
-windows_test_packages=(wine64 wine xvfb xauth xdotool x11-utils metacity imagemagick tesseract-ocr nsis)
+windows_test_packages=(wine64 wine xvfb xauth xdotool x11-utils metacity imagemagick tesseract-ocr nsis
+  python3-xlib)
 windows_package_packages=(nsis python3)
 # GoogleTest, GMP and MPFR for Windows, built from Debian's sources.
 windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automake libtool)
