@@ -14,6 +14,7 @@ import base64
 import hashlib
 import html
 import json
+import re
 import shutil
 import sys
 import xml.etree.ElementTree as ET
@@ -22,8 +23,15 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parent
 DESIGNED_DPI = 96
-STATIC = ["support.js", "window.js", "figures.js", "report.js", "calendar.js", "locale.js",
-          "manifest.webmanifest"]
+# How the page's files name the others: a script or link in the page, a
+# module's import, a worker's or the module's URL, the service worker's
+# registration, an icon of the manifest.
+REFERENCES = {
+    ".html": re.compile(r'(?:src|href)="([\w.-]+)"'),
+    ".js": re.compile(r"""(?:\bfrom |\bimport |new URL\(|register\()'(?:\./)?([\w.-]+)'"""),
+    ".webmanifest": re.compile(r'"src": "([\w.-]+)"'),
+}
+STATIC_IMPORT = re.compile(r"""^import .* from '\./([\w.-]+)';$""", re.M)
 LEGIBLE_PX = 16  # below this, a phone zooms into a field that takes the focus
 ICONS = {"icon.svg": "zentrel.svg", "icon-192.png": "zentrel-192.png",
          "icon-512.png": "zentrel-512.png"}
@@ -157,6 +165,39 @@ def layout(ui_path):
     return title, controls, css
 
 
+def page_files():
+    """Every file the page needs beside index.html, found as the page's own
+    files name one another, so that none is left out of the build or of the
+    offline copy: each kept in web/, or made by the build (the WebAssembly,
+    the icons, the service worker). A name found nowhere stops the build."""
+    made = {"figures.wasm", "sw.js", *ICONS}
+    found, todo = set(), ["index.html"]
+    while todo:
+        name = todo.pop()
+        source = HERE / name
+        if name in made or source.suffix not in REFERENCES:
+            continue
+        for named in REFERENCES[source.suffix].findall(source.read_text()):
+            if named not in found:
+                if named not in made and not (HERE / named).is_file():
+                    sys.exit(f"build_page.py: {name} names {named}, which is not in web/")
+                found.add(named)
+                todo.append(named)
+    return sorted(found - made), sorted(found & made)
+
+
+def module_preloads(module):
+    """A preload for each module that MODULE imports, at once or in turn, so
+    that the browser fetches them all together."""
+    imported, todo = [], [module]
+    while todo:
+        for named in STATIC_IMPORT.findall((HERE / todo.pop()).read_text()):
+            if named not in imported:
+                imported.append(named)
+                todo.append(named)
+    return "\n".join(f'<link rel="modulepreload" href="{name}">' for name in imported)
+
+
 def style_hash(style):
     """The Content-Security-Policy source that admits exactly this inline style."""
     return "'sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode() + "'"
@@ -179,6 +220,7 @@ def main():
     if out.exists():
         shutil.rmtree(out)
     out.mkdir(parents=True)
+    kept, made = page_files()
     title, controls, layout_css = layout(TOP / "resources" / "conv.ui")
     # The dark colours last: they hold in either layout.
     style = "\n".join(["", (HERE / "style.css").read_text().strip(), layout_css,
@@ -187,13 +229,17 @@ def main():
     page = (page.replace("{{title}}", html.escape(title))
             .replace("{{style-hash}}", style_hash(style))
             .replace("{{style}}", style)
-            .replace("{{controls}}", controls))
+            .replace("{{controls}}", controls)
+            .replace("{{module-preloads}}", module_preloads("window.js")))
     (out / "index.html").write_text(page)
-    for name in STATIC:
+    for name in kept:
         shutil.copy(HERE / name, out / name)
     for name, source in ICONS.items():
         shutil.copy(TOP / "resources" / "icons" / source, out / name)
     shutil.copy(wasm, out / "figures.wasm")
+    missing = set(made) - {p.name for p in out.iterdir()} - {"sw.js"}
+    if missing:
+        sys.exit(f"build_page.py: the page names {', '.join(sorted(missing))}, which the build did not make")
 
     # The service worker keeps every file; its cache is named after their
     # contents, so a new build replaces the old cache whole.
