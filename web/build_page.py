@@ -157,8 +157,9 @@ def layout(ui_path):
     legible = width * LEGIBLE_PX / base_font
     css = "\n".join(both + [
         f"@media not all and (pointer:coarse){{@media (min-width:{legible:.2f}px){{",
-        *designed, "}}",
-        f"@media (pointer:coarse),(max-width:{legible - 0.01:.2f}px){{",
+        *designed, (HERE / "designed.css").read_text().strip(), "}}",
+        # Exactly where the designed layout does not apply: no width between.
+        f"@media (pointer:coarse),not all and (min-width:{legible:.2f}px){{",
         *touch, (HERE / "touch.css").read_text().strip(), "}"])
     slots = slots_of(root)
     controls = "\n".join(control_html(w, slots, w.get("name") in tab_order) for w in ordered)
