@@ -7,6 +7,9 @@
 
 namespace zentrel {
 
+// What a report says of a fault that carries no message of its own.
+inline constexpr std::string_view kUnknownFault = "Unknown fault";
+
 // The message with a full stop appended unless it is empty or already ends in
 // a character at or below '.' (a quote, a space, a parenthesis...).
 std::string WithFullStop(std::string_view message);

@@ -60,13 +60,18 @@ std::size_t zentrel_figure(int figure, std::size_t a, std::size_t b, std::size_t
   } catch (const std::exception &other) {
     fault("Exception", other.what());
   } catch (...) {
-    fault("Exception", "Unknown fault");
+    fault("Exception", zentrel::kUnknownFault);
   }
   return output.size();
 }
 
 std::size_t zentrel_pace(std::size_t kmh) {
   output = zentrel::CalcPasso(std::string_view(input).substr(0, kmh)).value_or("");
+  return output.size();
+}
+
+std::size_t zentrel_unknown_fault() {
+  output = zentrel::kUnknownFault;
   return output.size();
 }
 

@@ -30,6 +30,10 @@ std::size_t zentrel_pace(std::size_t kmh);
 // full stop, shortened in the middle when long. Returns the output's size.
 std::size_t zentrel_report(std::size_t message);
 
+// What a report says of a fault that carries no message. Returns the
+// output's size.
+std::size_t zentrel_unknown_fault();
+
 // The last output. Valid until the next call.
 const char *zentrel_output();
 }

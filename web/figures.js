@@ -48,16 +48,6 @@ async function step(what, body) {
   }
 }
 
-// Anything else the module throws or traps on (out of memory, say) becomes a
-// fault with a message too, as the desktop reports any exception.
-function guard(call) {
-  try {
-    return call();
-  } catch (failure) {
-    if (failure instanceof Fault) throw failure;
-    throw new Fault('Exception', typeof failure?.message === 'string' ? failure.message : 'Unknown fault');
-  }
-}
 
 // Loads the module from a URL (the page) or from its bytes (Node).
 export async function loadFigures(source) {
@@ -82,8 +72,22 @@ export async function loadFigures(source) {
     return encoded.map((bytes) => bytes.length);
   };
   const output = (size) => decoder.decode(new Uint8Array(exports.memory.buffer, exports.zentrel_output(), size));
+  const unknownFault = output(exports.zentrel_unknown_fault());
+
+  // Anything else the module throws or traps on (out of memory, say) becomes
+  // a fault with a message too, as the desktop reports any exception.
+  const guard = (call) => {
+    try {
+      return call();
+    } catch (failure) {
+      if (failure instanceof Fault) throw failure;
+      throw new Fault('Exception', typeof failure?.message === 'string' ? failure.message : unknownFault);
+    }
+  };
 
   return {
+    // What a report says of a fault with no message of its own.
+    unknownFault,
     setDecimalSeparator(separator) {
       guard(() => exports.zentrel_set_decimal_separator(...write([separator])));
     },

@@ -56,7 +56,7 @@ function guarded(body) {
   try {
     body();
   } catch (fault) {
-    const message = typeof fault?.message === 'string' ? fault.message : 'Unknown fault';
+    const message = typeof fault?.message === 'string' ? fault.message : figures?.unknownFault ?? String(fault);
     let text = message;
     try {
       text = figures.report(message);

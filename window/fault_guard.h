@@ -3,10 +3,12 @@
 // event. Qt's own frames are never unwound by our exceptions.
 #pragma once
 
+#include "figures/report_text.h"
 #include "window/error_report.h"
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace zentrel {
 
@@ -16,7 +18,7 @@ template <typename Handler> void Guarded(Handler &&handler) noexcept {
   } catch (const std::exception &fault) {
     ShowErrorReport(fault);
   } catch (...) {
-    ShowErrorReport(std::runtime_error("Unknown fault"));
+    ShowErrorReport(std::runtime_error(std::string(kUnknownFault)));
   }
 }
 
