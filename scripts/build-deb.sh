@@ -3,7 +3,7 @@
 # the source package (.dsc) and, with dpkg-buildpackage, the binary package,
 # running the tests during the build unless DEB_BUILD_OPTIONS has nocheck.
 # Installs the build dependencies, for that architecture.
-#   bash scripts/build-deb.sh          # build/deb-amd64/zentrel_1.0_amd64.deb, tested
+#   bash scripts/build-deb.sh          # build/deb-amd64/zentrel_VERSION_amd64.deb, tested
 #   bash scripts/build-deb.sh armhf    # cross-built, tests left out
 # Prints the path of the binary package.
 set -euo pipefail

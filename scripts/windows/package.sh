@@ -5,9 +5,11 @@
 # Usage: package.sh BUILD_DIR  (leaves both in BUILD_DIR/dist)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lib.sh
 build=$(realpath "$1")
 bash scripts/install-deps.sh @windows_package >&2
-version=$(dpkg-parsechangelog -S Version)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "$build holds no configured build"
 qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 dist=$build/dist
 staging=$dist/zentrel-$version
