@@ -18,6 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+source scripts/packages.sh
 release=${1:?"usage: $0 RELEASE [--cross ARCH | --web]"}
 cross= web= purpose=buildd
 [ "${2:-}" = --cross ] && cross=${3:?"--cross takes a Debian architecture"}
@@ -37,7 +38,7 @@ if [ ! -e "$root/.complete" ]; then
   "${as_root[@]}" mkdir -p "$(dirname "$root")"
   # Made under eatmydata, nothing synced to disk; no install into it, then
   # or later, takes recommended packages.
-  "${as_root[@]}" mmdebstrap --variant=buildd --include=eatmydata \
+  "${as_root[@]}" mmdebstrap --variant=buildd --include="$(IFS=,; echo "${chroot_base_packages[*]}")" \
     --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata \
     --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "${archives[@]}"
   "${as_root[@]}" touch "$root/.complete"

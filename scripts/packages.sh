@@ -42,5 +42,7 @@ npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its
 # Checking the Debian package: a clean chroot of another release to build in,
 # lintian, and two builds compared.
 chroot_packages=(mmdebstrap git)
+# What each chroot is made with: nothing in it is synced to disk.
+chroot_base_packages=(eatmydata)
 lint_packages=(lintian)
 reproducible_packages=(reprotest faketime locales-all diffoscope-minimal)

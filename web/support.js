@@ -1,9 +1,9 @@
 // The page's first script, kept to what every browser runs: it checks that
 // this browser has what the page needs before the window's module runs (it
 // runs next, in document order), and where it has not, says so plainly in
-// the page and marks the page so that the window does not start. It
-// registers the service worker whatever becomes of the window, so that a
-// visit whose window fails can still leave a working copy for the next.
+// the page and marks the page so that the window does not start. Where the
+// page can run, it registers the service worker even if the window then
+// fails, so that such a visit can still leave a working copy for the next.
 (function () {
   // A module with one try ... catch_all: compiles only where WebAssembly has
   // exception handling, which the figures' faults travel by.
