@@ -1,14 +1,19 @@
-# The main window's caption and client size, read from the window's
-# description (resources/conv.ui) where the build compiles them in: the
-# caption is the form's windowTitle, the size that of its geometry, the
-# description's first rectangle.
+# The main window's caption and client size, as the window's description
+# (resources/conv.ui) gives them, where the build compiles them in: read by
+# the description's one reader, resources/window_description.py.
 # zentrel_window_description(TITLE_VARIABLE WIDTH_VARIABLE HEIGHT_VARIABLE)
 function(zentrel_window_description title width height)
-  file(READ ${PROJECT_SOURCE_DIR}/resources/conv.ui ui)
-  string(REGEX MATCH "\"windowTitle\">[^<]*<string[^>]*>([^<]*)<" found "${ui}")
-  set(${title} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-  string(REGEX MATCH "<rect><x>-?[0-9]+</x><y>-?[0-9]+</y><width>([0-9]+)</width><height>([0-9]+)</height>"
-    found "${ui}")
-  set(${width} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  set(${height} ${CMAKE_MATCH_2} PARENT_SCOPE)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(reader ${PROJECT_SOURCE_DIR}/resources/window_description.py)
+  foreach(question title size)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${reader} ${question} OUTPUT_VARIABLE read_${question}
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  string(REPLACE "x" ";" read_size ${read_size})
+  list(GET read_size 0 read_width)
+  list(GET read_size 1 read_height)
+  set(${title} "${read_title}" PARENT_SCOPE)
+  set(${width} ${read_width} PARENT_SCOPE)
+  set(${height} ${read_height} PARENT_SCOPE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/conv.ui)
 endfunction()

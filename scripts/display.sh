@@ -40,12 +40,10 @@ on_virtual_display() {
 }
 
 # The main window's caption and client size (WIDTHxHEIGHT), as the window's
-# description gives them: the caption is the form's windowTitle, the size
-# that of its geometry, the description's first rectangle.
-window_title=$(sed -n '/name="windowTitle"/{n;s:.*<string[^>]*>\(.*\)</string>.*:\1:p;q}' \
-  "$top/resources/conv.ui")
-window_size=$(sed -n 's:.*<rect>.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height></rect>.*:\1x\2:p' \
-  "$top/resources/conv.ui" | head -1)
+# description gives them.
+describe_window() { /usr/bin/python3 "$top/resources/window_description.py" "$@"; }
+window_title=$(describe_window title)
+window_size=$(describe_window size)
 
 # Fails unless X window ID's client area is the designed size.
 expect_client_size() {

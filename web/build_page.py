@@ -7,9 +7,7 @@ the manifest, and the service worker with the list of files it keeps for
 offline use. Which handler each
 change or click calls comes from the description's connections, and the
 page's Content-Security-Policy admits its one inline style by its hash.
-Usage: build_page.py FIGURES_WASM OUT_DIR
-       build_page.py --describe   (the window as the page's tests check it:
-       its caption, size and each control's place, as JSON)"""
+Usage: build_page.py FIGURES_WASM OUT_DIR"""
 import base64
 import hashlib
 import html
@@ -22,6 +20,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parent
+sys.path.insert(0, str(TOP / "resources"))
+from window_description import prop, rect, text_of  # noqa: E402  the description's one reader
 DESIGNED_DPI = 96
 # How the page's files name the others: a script or link in the page, a
 # module's import, a worker's or the module's URL, the service worker's
@@ -35,20 +35,6 @@ STATIC_IMPORT = re.compile(r"""^import .* from '\./([\w.-]+)';$""", re.M)
 LEGIBLE_PX = 16  # below this, a phone zooms into a field that takes the focus
 ICONS = {"icon.svg": "zentrel.svg", "icon-192.png": "zentrel-192.png",
          "icon-512.png": "zentrel-512.png"}
-
-
-def prop(widget, name):
-    return widget.find(f"property[@name='{name}']")
-
-
-def text_of(widget, name):
-    p = prop(widget, name)
-    return None if p is None else p.findtext("string")
-
-
-def rect(widget):
-    r = prop(widget, "geometry").find("rect")
-    return [int(r.findtext(k)) for k in ("x", "y", "width", "height")]
 
 
 def enabled(widget):
@@ -204,19 +190,7 @@ def style_hash(style):
     return "'sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode() + "'"
 
 
-def describe(ui_path):
-    """The window's caption and size, and each control's class and place."""
-    form = ET.parse(ui_path).getroot().find("widget")
-    _, _, width, height = rect(form)
-    controls = {w.get("name"): dict(zip(("kind", "x", "y", "width", "height"), [w.get("class")] + rect(w)))
-                for w in form.findall("widget")}
-    return {"title": text_of(form, "windowTitle"), "width": width, "height": height, "controls": controls}
-
-
 def main():
-    if sys.argv[1] == "--describe":
-        print(json.dumps(describe(TOP / "resources" / "conv.ui")))
-        return
     wasm, out = Path(sys.argv[1]), Path(sys.argv[2])
     if out.exists():
         shutil.rmtree(out)
@@ -254,4 +228,5 @@ def main():
     (out / "sw.js").write_text(worker)
 
 
-main()
+if __name__ == "__main__":
+    main()

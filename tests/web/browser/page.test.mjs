@@ -11,8 +11,9 @@ import {boxOf, clickOn, phones, standingIn} from '../../../testing/web/browser.m
 import {session, shots} from './session.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../../behaviours.json', import.meta.url)));
-// The window as its description lays it out, read by the page's own build.
-const designed = JSON.parse(execFileSync('python3', [fileURLToPath(new URL('../../../web/build_page.py', import.meta.url)), '--describe']));
+// The window as its description lays it out.
+const designed = JSON.parse(execFileSync('python3',
+  [fileURLToPath(new URL('../../../resources/window_description.py', import.meta.url))]));
 const app = session();
 
 // Each report shown is recorded and dismissed with its OK button, as the
