@@ -44,6 +44,15 @@ on_virtual_display() {
 describe_window() { /usr/bin/python3 "$top/resources/window_description.py" "$@"; }
 window_title=$(describe_window title)
 window_size=$(describe_window size)
+# A control's place in the window's client area: X Y WIDTH HEIGHT.
+place_of() { describe_window place "$1"; }
+# A point in control NAME, DX and DY from its top left corner (default: its
+# middle). point_in NAME [DX DY]
+point_in() {
+  local x y w h
+  read -r x y w h <<<"$(place_of "$1")"
+  echo $((x + ${2:-w / 2})) $((y + ${3:-h / 2}))
+}
 
 # Fails unless X window ID's client area is the designed size.
 expect_client_size() {

@@ -15,10 +15,10 @@ sleep 0.3
 xdotool type --delay 30 1; xdotool key --delay 30 Tab
 xdotool type --delay 30 12; xdotool key --delay 30 Tab Tab
 xdotool type --delay 30 10.5; xdotool key Tab; xdotool type --delay 30 70
-xdotool mousemove --window "$id" 140 230
+xdotool mousemove --window "$id" $(point_in Calendar1)
 sleep 0.5
 import -window "$id" docs/screenshot.png
-xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
+xdotool mousemove --window "$id" $(point_in etKmh 16 8) sleep 0.1 mousemove --window "$id" $(point_in etKmh 22 10)
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$id")"
 import -window root -crop "$window_size+$X+$Y" +repage docs/screenshot-tooltip.png

@@ -1,14 +1,20 @@
 #!/usr/bin/python3
 """Counts the caption buttons on the title bar of the Zentrel window in a
 screenshot: the marks that stand out from the bar in its right-hand end,
-past the centred caption. The window is found by its yellow banner, 8 pixels
-in from the client area's top-left corner. Usage: title_bar_buttons.py SHOT
-WIDTH, the client area's width in pixels"""
+past the centred caption. The window is found by its yellow banner, at its
+place in the client area; the client area's width and the banner's place
+are the window's description's. Usage: title_bar_buttons.py SHOT"""
 import subprocess
 import sys
+from pathlib import Path
 
-TITLE_HEIGHT, BUTTONS_WIDTH, CONTRAST, GAP, BANNER_INSET = 28, 80, 40, 4, 8
-WIDTH = int(sys.argv[2])
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "resources"))
+from window_description import describe  # noqa: E402
+
+TITLE_HEIGHT, BUTTONS_WIDTH, CONTRAST, GAP = 28, 80, 40, 4
+WINDOW = describe()
+WIDTH = WINDOW["width"]
+BANNER_X, BANNER_Y = WINDOW["controls"]["Label8"]["x"], WINDOW["controls"]["Label8"]["y"]
 
 ppm = subprocess.run(["convert", sys.argv[1], "-depth", "8", "ppm:-"],
                      check=True, capture_output=True).stdout
@@ -30,8 +36,8 @@ def banner_corner():
 
 
 bx, by = banner_corner()
-left, top = bx - BANNER_INSET, max(by - BANNER_INSET - TITLE_HEIGHT, 0)
-rows = range(top, by - BANNER_INSET)
+left, top = bx - BANNER_X, max(by - BANNER_Y - TITLE_HEIGHT, 0)
+rows = range(top, by - BANNER_Y)
 columns = range(left + WIDTH - BUTTONS_WIDTH, left + WIDTH)
 gray = {(x, y): sum(rgb(x, y)) // 3 for x in columns for y in rows}
 values = list(gray.values())

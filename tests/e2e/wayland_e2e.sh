@@ -52,7 +52,7 @@ done
 
 weston-screenshooter >/dev/null 2>&1 || fail "no screenshot"
 shot=$(ls wayland-screenshot-*.png | head -1)
-marks=$(/usr/bin/python3 "$here/title_bar_buttons.py" "$shot" "${window_size%x*}")
+marks=$(/usr/bin/python3 "$here/title_bar_buttons.py" "$shot")
 [ "$marks" -eq 1 ] || {
   cp "$shot" /tmp/zentrel-wayland-e2e.png
   fail "$marks caption buttons, not the close box alone (see /tmp/zentrel-wayland-e2e.png)"

@@ -41,10 +41,10 @@ tooltips() {
   done
 }
 [ -z "$(tooltips)" ] || fail "a tooltip is up before any hover"
-xdotool mousemove --window "$id" 50 100 sleep 0.1 mousemove --window "$id" 56 102
+xdotool mousemove --window "$id" $(point_in etKmh 16 8) sleep 0.1 mousemove --window "$id" $(point_in etKmh 22 10)
 tooltip_up() { [ -n "$(tooltips)" ]; }
 until_true -t 3 tooltip_up || fail "no tooltip over the km/h field"
-xdotool mousemove --window "$id" 140 230 # off the results again
+xdotool mousemove --window "$id" $(point_in Calendar1) # off the results again
 
 # A half-typed, invalid hours text does not stop the window from closing.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab

@@ -64,14 +64,17 @@ client_offset() {
     awk -v x="$x" -v y="$y" '/Absolute upper-left X/ {ax=$4} /Absolute upper-left Y/ {ay=$4}
       END {print x - ax, y - ay}')"
 }
-# The text of a field, by its place in the client area (as designed).
-field() { # name x y w h
+# The text of a field, read inside its border at its place in the client
+# area, as the window's description gives it.
+field() { # name
+  local x y w h
+  read -r x y w h <<<"$(place_of "$1")"
   import -window "$id" "$work/shot.png"
-  read_field "$work/shot.png" $(($2 + ox)) $(($3 + oy)) "$4" "$5"
+  read_field "$work/shot.png" $((x + 1 + ox)) $((y + 1 + oy)) $((w - 2)) $((h - 2))
 }
-expect_field() { # name expected x y w h
+expect_field() { # name expected
   local got
-  got=$(field "$1" "$3" "$4" "$5" "$6")
+  got=$(field "$1")
   [ "$got" = "$2" ] || fail "$1 reads '$got', not '$2'"
 }
 
@@ -102,10 +105,10 @@ xdotool type --delay 50 36
 xdotool key --delay 50 Tab          # to the weight
 xdotool type --delay 50 70
 sleep 1
-expect_field Km/h 36 35 93 42 19
-expect_field mt/sec 10 90 93 40 19
-expect_field "Grassi gr." 126 143 93 41 19
-expect_field Calorie 2268 197 93 40 19
+expect_field etKmh 36
+expect_field etMtsec 10
+expect_field etGrassi 126
+expect_field etCal 2268
 echo "results: 36, 10, 126, 2268"
 
 # Minimize on the task-bar entry hides the window; Restore brings it back
@@ -123,8 +126,8 @@ until_frame owner-minimized no
 until_frame visible yes
 find_window 20 --onlyvisible >/dev/null || fail "not shown again"
 sleep 1
-expect_field Km/h 36 35 93 42 19
-expect_field Calorie 2268 197 93 40 19
+expect_field etKmh 36
+expect_field etCal 2268
 echo "minimized and restored from the task-bar entry"
 
 xdotool type --delay 50 x           # the weight becomes "70x"
@@ -145,10 +148,11 @@ grep -q "is not a valid floating point value" <<<"$text" || fail "the report rea
 xdotool windowactivate --sync "$report" key Return
 sleep 1
 report >/dev/null && fail "the report is still shown"
-expect_field Calorie 2268 197 93 40 19 # left as it was
+expect_field etCal 2268 # left as it was
 echo "report: $text"
 
-xdotool mousemove --window "$id" $((40 + ox)) $((247 + oy)) click 1 # the link
+read -r x y <<<"$(point_in Label7 13 6)"
+xdotool mousemove --window "$id" $((x + ox)) $((y + oy)) click 1 # the link
 until_true test -s "$work/opened" || true
 grep -q 'https://zentrel.it' "$work/opened" 2>/dev/null || fail "the link was not handed on"
 echo "link opened: $(cat "$work/opened")"
@@ -160,7 +164,7 @@ xdotool type --delay 50 1
 xdotool key --delay 50 Tab Tab Tab
 xdotool type --delay 50 42,195
 sleep 1
-expect_field Km/h 42,195 35 93 42 19
+expect_field etKmh 42,195
 echo "Italian locale: 42,195 km in an hour is 42,195 km/h"
 close task-bar
 echo "1 passed, 0 failed"
