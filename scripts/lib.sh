@@ -18,13 +18,16 @@ stage() { echo "== $* ($(date +%T))"; }
 # updates them again, after an architecture or a source list is added.
 apt_get() {
   local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+  # One apt-get at a time among the stages that run side by side: an update
+  # does not wait for another's lock on the package lists.
+  local one_at_a_time=(flock -w 600 /var/lib/apt/zentrel.lock)
   if [ "$1" = update ]; then
-    "${as_root[@]}" apt-get -qq "${wait_for_lock[@]}" update
+    "${as_root[@]}" "${one_at_a_time[@]}" apt-get -qq "${wait_for_lock[@]}" update
     export ZENTREL_APT_UPDATED=1
     return
   fi
   [ -n "${ZENTREL_APT_UPDATED:-}" ] || apt_get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  "${as_root[@]}" "${one_at_a_time[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get -y -qq --no-install-recommends "${wait_for_lock[@]}" "$@" >/dev/null
 }
 
