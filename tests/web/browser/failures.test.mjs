@@ -9,7 +9,7 @@ import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {clickOn, fromServiceWorker, pageFolder, serve} from '../../../testing/web/browser.mjs';
-import {session} from './session.mjs';
+import {controlled, session, value} from './session.mjs';
 
 const app = session();
 
@@ -17,7 +17,6 @@ const notice = (tab) => tab.evaluate(() => {
   const shown = document.getElementById('notice');
   return shown.hidden ? null : shown.textContent;
 });
-const value = (tab, name) => tab.evaluate((name) => document.getElementById(name).value, name);
 
 async function typeDistance(tab, text) {
   await clickOn(tab, 'etOre');
@@ -26,14 +25,6 @@ async function typeDistance(tab, text) {
   await tab.press('Control+A');
   await tab.type(text);
 }
-
-// Until the service worker controls the page.
-const controlled = (tab) => tab.evaluate(async () => {
-  await navigator.serviceWorker.ready;
-  if (!navigator.serviceWorker.controller) {
-    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
-  }
-});
 
 // Only the page's own fetch fails: the service worker, registered all the
 // same, keeps a copy, and the next visit works with the server gone. Each

@@ -8,7 +8,7 @@ import {execFileSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
 import {boxOf, clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
-import {session, shots} from './session.mjs';
+import {contrast, controlled, session, shots, value} from './session.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../../behaviours.json', import.meta.url)));
 // The window as its description lays it out.
@@ -104,7 +104,6 @@ for (const [device, options] of Object.entries(devices)) {
   });
 }
 
-const value = (tab, name) => tab.evaluate((name) => document.getElementById(name).value, name);
 const textOf = (tab, selector) => tab.evaluate((selector) => document.querySelector(selector).textContent, selector);
 const focused = (tab) => tab.evaluate(() => document.activeElement.id);
 const reportOpen = (tab) => tab.evaluate(() => document.getElementById('report').open);
@@ -177,16 +176,8 @@ describe('the layout', () => {
       const style = getComputedStyle(field);
       return [field.id, style.color, style.backgroundColor];
     }));
-    const luminance = (css) => {
-      const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((c) => {
-        const s = c / 255;
-        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-      });
-      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    };
     for (const [name, text, background] of colours) {
-      const [light, dark] = [luminance(text), luminance(background)].sort((x, y) => y - x);
-      const ratio = (light + 0.05) / (dark + 0.05);
+      const ratio = contrast(text, background);
       assert.ok(ratio >= 4.5, `${name}: ${text} on ${background} is ${ratio.toFixed(2)}:1`);
     }
     await tab.close();
@@ -212,15 +203,6 @@ test('a browser whose language is no language tag starts all the same, in the fo
   await typeInto(tab, 'etKm', '36');
   assert.equal(await value(tab, 'etMtsec'), '10');
   await tab.close();
-});
-
-// Until the service worker controls the page, which its first visit does not
-// wait for.
-const controlled = (tab) => tab.evaluate(async () => {
-  await navigator.serviceWorker.ready;
-  if (!navigator.serviceWorker.controller) {
-    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
-  }
 });
 
 test('after one visit the page works with its server gone', async () => {

@@ -8,6 +8,32 @@ import {axeFile, engine, open, pageFolder, serve} from '../../../testing/web/bro
 
 export const shots = `${process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots'}/${process.env.ZENTREL_ENGINE ?? 'chromium'}`;
 
+// A field's text.
+export const value = (tab, name) => tab.evaluate((name) => document.getElementById(name).value, name);
+
+// Until the service worker controls the page, which its first visit does not
+// wait for.
+export const controlled = (tab) => tab.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+  }
+});
+
+// The relative luminance of a CSS colour (rgb or rgba), and the contrast of
+// two, as WCAG reckons them.
+export const luminance = (css) => {
+  const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((c) => {
+    const s = c / 255;
+    return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+export function contrast(a, b) {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
 export function session() {
   const app = {
     // The page open in a new tab (options: open's, and url).

@@ -7,7 +7,7 @@
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
-import {session, shots} from './session.mjs';
+import {contrast, luminance, session, shots} from './session.mjs';
 
 const app = session();
 const kLegibleRatio = 4.5;
@@ -41,18 +41,6 @@ const textsShown = (tab) => tab.evaluate(() => {
   };
 });
 
-const luminance = (css) => {
-  const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((c) => {
-    const s = c / 255;
-    return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-  });
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-};
-const ratio = (a, b) => {
-  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (light + 0.05) / (dark + 0.05);
-};
-
 const designed = {Label8: ['rgb(255, 0, 0)', 'rgb(255, 255, 0)'], Label7: ['rgb(0, 0, 255)']};
 const devices = {'at desktop size, with a mouse': {}, 'on a 360 × 740 phone': phones['360 × 740']};
 for (const [theme, dark] of [['light', false], ['dark', true]]) {
@@ -84,7 +72,7 @@ for (const [theme, dark] of [['light', false], ['dark', true]]) {
             if (name === 'Label8') continue;
           }
           for (const background of behind) {
-            const seen = ratio(colour, background);
+            const seen = contrast(colour, background);
             assert.ok(seen >= kLegibleRatio, `${name}: ${colour} on ${background} is ${seen.toFixed(2)}:1`);
           }
         }
