@@ -144,7 +144,8 @@ until_true -t 20 report >/dev/null || fail "no report"
 report=$(report)
 import -window "$report" "$work/report.png"
 text=$(convert "$work/report.png" -resize 300% png:- | tesseract - - 2>/dev/null | tr '\n' ' ')
-grep -q "is not a valid floating point value" <<<"$text" || fail "the report reads: $text"
+# Tesseract reads the lone "a" in Wine's small sans as "4" or "@".
+grep -Eq "is not [a4@] valid floating point value" <<<"$text" || fail "the report reads: $text"
 xdotool windowactivate --sync "$report" key Return
 sleep 1
 report >/dev/null && fail "the report is still shown"
