@@ -7,13 +7,22 @@ Usage: window_description.py [--ui FILE] [QUESTION]
   (none)       all of it, as JSON: title, width, height, controls
   title        the caption
   size         the client size, WIDTHxHEIGHT
-  place NAME   a control's place: X Y WIDTH HEIGHT"""
+  place NAME   a control's place: X Y WIDTH HEIGHT
+  dpi          the resolution at which its point sizes are pixels"""
 import json
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 UI = Path(__file__).resolve().parent / "conv.ui"
+# The description's point sizes mean pixels at this resolution, whatever the
+# screen: the desktop window (through the build) and the page draw them so.
+DESIGNED_DPI = 96
+
+
+def pixels(points):
+    """A point size of the description in pixels."""
+    return round(points * DESIGNED_DPI / 72)
 
 
 def prop(widget, name):
@@ -53,6 +62,8 @@ def main(args):
         print(json.dumps(window))
     elif args == ["title"]:
         print(window["title"])
+    elif args == ["dpi"]:
+        print(DESIGNED_DPI)
     elif args == ["size"]:
         print(f"{window['width']}x{window['height']}")
     elif len(args) == 2 and args[0] == "place" and args[1] in window["controls"]:

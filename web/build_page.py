@@ -21,8 +21,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parent
 sys.path.insert(0, str(TOP / "resources"))
-from window_description import prop, rect, text_of  # noqa: E402  the description's one reader
-DESIGNED_DPI = 96
+from window_description import pixels, prop, rect, text_of  # noqa: E402  the description's one reader
 # How the page's files name the others: a script or link in the page, a
 # module's import, a worker's or the module's URL, the service worker's
 # registration, an icon of the manifest.
@@ -60,7 +59,7 @@ def font_rules(widget):
     f = f.find("font")
     rules = []
     if f.findtext("pointsize"):
-        rules.append(f"font-size:{round(int(f.findtext('pointsize')) * DESIGNED_DPI / 72)}px")
+        rules.append(f"font-size:{pixels(int(f.findtext('pointsize')))}px")
     if f.findtext("bold") == "true":
         rules.append("font-weight:bold")
     if f.findtext("underline") == "true":
@@ -115,7 +114,7 @@ def layout(ui_path):
     form = root.find("widget")
     title = text_of(form, "windowTitle")
     _, _, width, height = rect(form)
-    base_font = round(int(prop(form, "font").findtext("font/pointsize")) * DESIGNED_DPI / 72)
+    base_font = pixels(int(prop(form, "font").findtext("font/pointsize")))
     widgets = form.findall("widget")
     tab_order = [t.text for t in root.findall("tabstops/tabstop")]
     ordered = sorted(widgets, key=lambda w: tab_order.index(w.get("name"))

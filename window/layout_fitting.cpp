@@ -22,11 +22,13 @@ void SubstituteDesignedFace(QWidget *form) {
   form->setFont(font);
 }
 
-// Point sizes in the description mean pixels at 96 dpi, whatever the screen.
+// Point sizes in the description mean pixels at the resolution it was
+// designed at (its reader gives it to the build), whatever the screen.
 void UseDesignedPixelSize(QWidget *widget, double scale) {
   QFont font = widget->font();
   if (font.pointSizeF() <= 0) return; // inherits a pixel size already
-  font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96 / 72 * scale)));
+  constexpr double kDesignedDpi = ZENTREL_DESIGNED_DPI;
+  font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kDesignedDpi / 72 * scale)));
   widget->setFont(font);
 }
 
