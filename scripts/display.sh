@@ -1,24 +1,8 @@
-# What the checks that run a real program on a display share: skipping when
-# a tool is missing, a virtual X display, the main window found by its
-# caption, closed as its close box does, and its exit code. Sourced; brings
-# scripts/lib.sh along.
+# What the checks that run a real program on a display share: a virtual X
+# display, the main window found by its caption, closed as its close box
+# does, and its exit code. Sourced; brings scripts/lib.sh along, with needs.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# A check whose tools are missing, as in a minimal package build, is skipped
-# with a line that names them: exit code 77, which CTest reports as skipped.
-needs() {
-  local missing=() tool
-  for tool in "$@"; do
-    case $tool in
-      python:*) /usr/bin/python3 -c "${tool#python:}" 2>/dev/null || missing+=("${tool#python:}") ;;
-      *) command -v "$tool" >/dev/null || missing+=("$tool") ;;
-    esac
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIPPED: $(basename "$0") needs what is not installed here: ${missing[*]}"
-    exit 77
-  fi
-}
 # What every check on a real X display needs: Xvfb, a session bus with the
 # accessibility bus, xdotool and the X inspectors, and Python's AT-SPI.
 x_display_tools=(xvfb-run Xvfb xauth dbus-run-session xdotool xwininfo xprop

@@ -45,6 +45,23 @@ fail() {
   exit 1
 }
 
+# A check whose tools are missing, as in a minimal package build, is skipped
+# with a line that names them: exit code 77, which CTest reports as skipped.
+needs() {
+  local missing=() tool
+  # CI notes what each stage's tests need, for check-lists.sh.
+  [ -z "${ZENTREL_NEEDS_LOG:-}" ] || printf '%s\n' "$@" >>"$ZENTREL_NEEDS_LOG"
+  for tool in "$@"; do
+    case $tool in
+      python:*) /usr/bin/python3 -c "${tool#python:}" 2>/dev/null || missing+=("${tool#python:}") ;;
+      *) command -v "$tool" >/dev/null || missing+=("$tool") ;;
+    esac
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIPPED: $(basename "$0") needs what is not installed here: ${missing[*]}"
+    exit 77
+  fi
+}
 # Runs a command every tenth of a second until it succeeds, for at most
 # SECONDS (default 10); fails if it never does. until_true [-t SECONDS] CMD...
 until_true() {

@@ -9,10 +9,8 @@
 #   the copy in bounds.
 # Usage: check_hardening.sh path/to/zentrel
 set -euo pipefail
-if ! command -v hardening-check >/dev/null; then
-  echo "SKIPPED: hardening-check is not installed (Debian: devscripts)"
-  exit 77
-fi
+source "$(dirname "$0")/../../scripts/lib.sh"
+needs hardening-check readelf
 report=$(hardening-check --verbose "$1" || true)
 echo "$report"
 failing=$(grep ': no' <<<"$report" || true)
