@@ -12,7 +12,9 @@ DEB_BUILD_OPTIONS=nocheck bash scripts/build-in-chroot.sh bookworm
 deb=$(ls build/bookworm/zentrel_*_amd64.deb)
 dsc=$(ls build/bookworm/zentrel_*.dsc)
 
-bash scripts/install-deps.sh @lint
+# The installed program is checked on a display as the package's tests check
+# it, with what they need.
+bash scripts/install-deps.sh --build-deps @lint
 status=0
 report=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" "$dsc" 2>&1) ||
   status=$?

@@ -22,6 +22,8 @@ if [ "${1:-}" = --build-deps ]; then
     profile=(-P "$1")
     shift
   fi
+  # CI notes what each stage installs, for check-lists.sh.
+  [ -z "${ZENTREL_INSTALL_LOG:-}" ] || echo "build-dep -a $arch ${profile[*]} ./" >>"$ZENTREL_INSTALL_LOG"
   if ! { command -v dpkg-checkbuilddeps >/dev/null &&
     dpkg-checkbuilddeps -a "$arch" "${profile[@]}" 2>/dev/null; }; then
     echo "Installing the build dependencies for $arch${profile[1]:+ (${profile[1]})}"
@@ -43,6 +45,8 @@ for name in "$@"; do
     packages+=("$name")
   fi
 done
+[ -z "${ZENTREL_INSTALL_LOG:-}" ] || [ ${#packages[@]} -eq 0 ] ||
+  echo "install ${packages[*]}" >>"$ZENTREL_INSTALL_LOG"
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -6,6 +6,8 @@
 
 # CI's compiler cache.
 ci_packages=(ccache)
+# Checking that each CI stage installs what its checks need (check-lists.sh).
+list_check_packages=(strace)
 # Starting the program on a virtual display, and the README's screenshots.
 run_display_packages=(xvfb xauth)
 screenshot_packages=(xvfb xauth xdotool imagemagick python3-xlib)

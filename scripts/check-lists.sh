@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Shows that what each CI stage installs brings everything its checks need
+# on a fresh Debian 12, where no earlier stage has installed anything. CI's
+# stages share one machine, so a package that one stage installs can hide
+# its absence from another's lists; here nothing is installed: apt works out
+# what each stage's own requests (install-deps.sh, noted in DIR/STAGE.installs)
+# would bring onto a minimal Debian, and every tool and Python module that
+# its checks asked for (needs, noted in DIR/STAGE.needs) must come from
+# those packages, the ones they load included.
+#   bash scripts/check-lists.sh build/needs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+bash scripts/install-deps.sh @list_check
+logs=${1:?"usage: $0 DIR"}
+native=$(dpkg --print-architecture)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+: >"$work/status"
+
+# The packages apt would install for ARGS (apt-get's) onto a system with
+# nothing installed, one a line, qualified by architecture if foreign.
+from_nothing() {
+  apt-get -s --no-install-recommends -o Dir::State::status="$work/status" \
+    -o Dir::Cache::pkgcache="$work/pkgcache.bin" -o Dir::Cache::srcpkgcache="$work/srcpkgcache.bin" \
+    "$@" 2>/dev/null |
+    awk -v native="$native" '$1 == "Inst" {
+      arch = $NF; gsub(/[\[\])]/, "", arch); name = $2
+      if (arch != native && arch != "all" && name !~ /:/) name = name ":" arch
+      print name }'
+}
+# Who owns these files, by package name as from_nothing gives it.
+owners() {
+  dpkg -S "$@" 2>/dev/null | grep -v '^diversion' | sed 's/: .*//; s/, /\n/g' |
+    sed "s/:$native\$//; s/:all\$//" | sort -u
+}
+
+# A minimal Debian: its required packages and apt.
+required=$(apt-cache dumpavail | awk '/^Package:/ {p = $2} /^Priority: required/ {print p}')
+from_nothing install $required apt | sort -u >"$work/minimal"
+
+# The packages an item of needs comes from: a command from Debian's folders
+# (not /usr/local), or a Python import with every file it opens.
+providers() {
+  local item=$1 dir
+  case $item in
+    python:*)
+      strace -f -qq -e trace=open,openat -o "$work/trace" /usr/bin/python3 -c "${item#python:}" 2>/dev/null || return 1
+      # Files only: a folder belongs to every package with files in it.
+      owners $(grep -v ' = -1 ' "$work/trace" | grep -o '"/[^"]*"' | tr -d '"' |
+        grep -Ev '^/(proc|sys|dev|tmp|run)/|__pycache__' | sort -u |
+        while read -r file; do [ -f "$file" ] && echo "$file"; done)
+      ;;
+    *)
+      for dir in /usr/bin /usr/sbin /bin /sbin; do
+        [ -e "$dir/$item" ] && { owners "$(realpath "$dir/$item")"; return; }
+      done
+      return 1
+      ;;
+  esac
+}
+
+failed=0
+for needs in "$logs"/*.needs; do
+  [ -e "$needs" ] || continue
+  stage=$(basename "$needs" .needs)
+  cp "$work/minimal" "$work/brought"
+  # The stages ask much the same: each request is worked out once.
+  if [ -e "$logs/$stage.installs" ]; then
+    while read -r request; do
+      answer=$work/request-$(md5sum <<<"$request" | cut -c1-16)
+      # shellcheck disable=SC2086 # a request is apt-get's words
+      [ -e "$answer" ] || from_nothing $request >"$answer"
+      cat "$answer" >>"$work/brought"
+    done < <(sort -u "$logs/$stage.installs")
+  fi
+  sort -u -o "$work/brought" "$work/brought"
+  count=0 missed=0
+  while IFS= read -r item; do
+    count=$((count + 1))
+    if ! providers "$item" >"$work/from"; then
+      echo "$stage: nothing from Debian here gives '$item'"
+      missed=1
+      continue
+    fi
+    lacking=$(comm -23 <(sort -u "$work/from") "$work/brought" | tr '\n' ' ')
+    if [ -n "$lacking" ]; then
+      echo "$stage: '$item' comes from ${lacking% }, which its lists do not bring"
+      missed=1
+    fi
+  done < <(sort -u "$needs")
+  [ $missed -eq 1 ] || echo "$stage: its lists bring all $count things its checks need"
+  failed=$((failed | missed))
+done
+[ $failed -eq 0 ] || fail "a stage's lists miss what its checks need"
