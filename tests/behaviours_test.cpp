@@ -1,15 +1,20 @@
 // The scenarios of behaviours.json, which the page's tests run too, driven
-// into the shown window with real clicks and keys.
+// into the shown window with real clicks and keys. Clicks go through the
+// window system, as a person's do, so a report up blocks the window.
+#include "url_recorder.h"
 #include "window_fixture.h"
 
 #include "figures/number_text.h"
+#include "window/month_grid.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 
 #include <map>
+#include <utility>
 
 namespace zentrel::test {
 namespace {
@@ -18,6 +23,20 @@ QJsonArray Scenarios() {
   QFile file(QStringLiteral(":/behaviours.json"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QJsonDocument::fromJson(file.readAll()).object().value("scenarios").toArray();
+}
+
+// A text as the table writes it: a string, or a list of pieces, a piece
+// [TEXT, N] standing for TEXT N times.
+QString Spelled(const QJsonValue &value) {
+  if (!value.isArray()) return value.toString();
+  QString text;
+  for (const QJsonValue piece : value.toArray()) {
+    if (piece.isArray())
+      text += piece[0].toString().repeated(piece[1].toInt());
+    else
+      text += piece.toString();
+  }
+  return text;
 }
 
 // The keys a step may name, as QtTest sends them.
@@ -33,6 +52,8 @@ const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> kKeys = {
     {"ArrowDown", {Qt::Key_Down, {}}},
     {"Home", {Qt::Key_Home, {}}},
     {"End", {Qt::Key_End, {}}},
+    {"PageUp", {Qt::Key_PageUp, {}}},
+    {"PageDown", {Qt::Key_PageDown, {}}},
     {"Delete", {Qt::Key_Delete, {}}},
     {"Backspace", {Qt::Key_Backspace, {}}},
 };
@@ -49,7 +70,60 @@ protected:
     SetDecimalMark(systemMark_);
   }
 
-  QWidget *named(const QString &name) { return window().findChild<QWidget *>(name); }
+  void start(const QJsonObject &scenario) {
+    if (scenario.contains("today"))
+      calendar()->setDate(QDate::fromString(scenario.value("today").toString(), Qt::ISODate));
+  }
+
+  void run(const QJsonObject &step) {
+    if (!step.contains("answer")) return act(step);
+    // The first report the step brings is answered from inside its own
+    // event loop, as a person answers it.
+    bool answered = false;
+    reports.whileShown = [&](QMessageBox *box) {
+      if (std::exchange(answered, true)) return;
+      // As a person does, it waits for the report to take the keys.
+      EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+      report_ = box;
+      for (const QJsonValue answer : step.value("answer").toArray()) act(answer.toObject());
+      EXPECT_FALSE(box->isVisible()) << "the answer leaves the report up";
+      report_ = nullptr;
+    };
+    act(step);
+    reports.whileShown = nullptr;
+    EXPECT_TRUE(answered) << "no report came to answer";
+  }
+
+private:
+  MonthGrid *calendar() { return control<MonthGrid>("Calendar1"); }
+
+  // A control of the window, or while a report is up, of the report.
+  QWidget *named(const QString &name) {
+    if (report_ != nullptr && name == "reportText")
+      return report_->findChild<QLabel *>("qt_msgbox_label");
+    if (report_ != nullptr && name == "reportOk") return report_->button(QMessageBox::Ok);
+    return window().findChild<QWidget *>(name);
+  }
+  QString focused() const {
+    if (report_ != nullptr && QApplication::focusWidget() == report_->button(QMessageBox::Ok))
+      return "reportOk";
+    return focusName();
+  }
+
+  // Where a step points, in its top-level window: the middle of a control,
+  // 4 points from its right edge, or a cell of the calendar.
+  std::pair<QWindow *, QPoint> pointOf(const QJsonObject &step, const QString &name) {
+    QWidget *target = named(name);
+    EXPECT_NE(target, nullptr) << name.toStdString();
+    if (target == nullptr) return {nullptr, {}};
+    QPoint at = target->rect().center();
+    if (step.value("at") == "right") at.setX(target->width() - 4);
+    if (step.contains("cell")) {
+      const QJsonArray cell = step.value("cell").toArray();
+      at = calendar()->cellRect(cell[0].toInt(), cell[1].toInt()).center();
+    }
+    return {target->window()->windowHandle(), target->mapTo(target->window(), at)};
+  }
 
   // Between keys the window gets its events, as between a person's keystrokes.
   void keys(const QString &typed) {
@@ -58,44 +132,64 @@ protected:
       QCoreApplication::processEvents();
     }
   }
+  void press(const QString &name) {
+    const auto key = kKeys.find(name);
+    ASSERT_NE(key, kKeys.end()) << name.toStdString();
+    QTest::keyClick(QApplication::focusWidget(), key->second.first, key->second.second);
+    QCoreApplication::processEvents();
+  }
 
-  void run(const QJsonObject &step) {
-    const QString text = step.value("text").toString();
+  void act(const QJsonObject &step) {
     if (step.contains("type")) {
-      typeInto(step.value("type").toString().toLatin1().constData(), text);
+      typeInto(step.value("type").toString().toLatin1().constData(), step.value("text").toString());
     } else if (step.contains("append")) {
-      QWidget *target = named(step.value("append").toString());
-      QTest::mouseClick(target, Qt::LeftButton);
-      QTest::keyClick(target, Qt::Key_End);
-      keys(text);
+      const auto [screen, at] = pointOf(step, step.value("append").toString());
+      QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+      press("End");
+      keys(step.value("text").toString());
+    } else if (step.contains("paste")) {
+      const QString name = step.value("paste").toString();
+      const auto [screen, at] = pointOf(step, name);
+      QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      field(name.toLatin1().constData())->insert(Spelled(step.value("text"))); // one edit
+      QCoreApplication::processEvents();
     } else if (step.contains("click")) {
-      QWidget *target = named(step.value("click").toString());
-      ASSERT_NE(target, nullptr) << step.value("click").toString().toStdString();
-      const QPoint middle = target->rect().center();
-      const QPoint at =
-          step.value("at") == "right" ? QPoint(target->width() - 4, middle.y()) : middle;
-      QTest::mouseClick(target, Qt::LeftButton, {}, at);
+      const auto [screen, at] = pointOf(step, step.value("click").toString());
+      if (step.value("count").toInt(1) == 2)
+        QTest::mouseDClick(screen, Qt::LeftButton, {}, at);
+      else
+        QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+      QCoreApplication::processEvents();
+    } else if (step.contains("drag")) {
+      const auto [screen, middle] = pointOf(step, step.value("drag").toString());
+      const bool off = step.contains("by");
+      const QJsonArray offset = step.value(off ? "by" : "from").toArray();
+      const QPoint away = middle + QPoint(offset[0].toInt(), offset[1].toInt());
+      const QPoint from = off ? middle : away, to = off ? away : middle;
+      QTest::mousePress(screen, Qt::LeftButton, {}, from);
+      QTest::mouseMove(screen, to);
+      QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
     } else if (step.contains("keys")) {
       keys(step.value("keys").toString());
     } else if (step.contains("press")) {
-      const auto key = kKeys.find(step.value("press").toString());
-      ASSERT_NE(key, kKeys.end()) << step.value("press").toString().toStdString();
-      QTest::keyClick(QApplication::focusWidget(), key->second.first, key->second.second);
-      QCoreApplication::processEvents();
+      press(step.value("press").toString());
     } else {
       check(step.value("expect").toObject());
     }
   }
-
-  char systemMark_ = '.';
 
   void check(const QJsonObject &expected) {
     const QJsonObject texts = expected.value("texts").toObject();
     for (auto it = texts.begin(); it != texts.end(); ++it)
       EXPECT_EQ(text(it.key().toLatin1().constData()), it.value().toString())
           << it.key().toStdString();
+    const QJsonObject lengths = expected.value("lengths").toObject();
+    for (auto it = lengths.begin(); it != lengths.end(); ++it)
+      EXPECT_EQ(text(it.key().toLatin1().constData()).size(), it.value().toInt())
+          << it.key().toStdString();
     if (expected.contains("focus")) {
-      EXPECT_EQ(focusName(), expected.value("focus").toString());
+      EXPECT_EQ(focused(), expected.value("focus").toString());
     }
     const QJsonObject selected = expected.value("selected").toObject();
     for (auto it = selected.begin(); it != selected.end(); ++it)
@@ -105,13 +199,29 @@ protected:
     for (auto it = tooltips.begin(); it != tooltips.end(); ++it)
       EXPECT_EQ(field(it.key().toLatin1().constData())->toolTip(), it.value().toString())
           << it.key().toStdString();
+    if (expected.contains("day")) {
+      EXPECT_EQ(calendar()->date().day(), expected.value("day").toInt());
+    }
+    if (expected.contains("opened")) {
+      EXPECT_EQ(browser_.opened.size(), expected.value("opened").toInt());
+    }
+    if (expected.contains("report")) {
+      const QJsonObject report = expected.value("report").toObject();
+      ASSERT_NE(report_, nullptr) << "no report is up";
+      EXPECT_EQ(report_->windowTitle(), report.value("caption").toString());
+      EXPECT_EQ(report_->text(), report.value("text").toString());
+      EXPECT_EQ(report_->windowModality(), Qt::ApplicationModal);
+    }
     if (expected.contains("reports")) {
       QStringList shown;
-      for (const QJsonValue report : expected.value("reports").toArray())
-        shown << report.toString();
+      for (const QJsonValue report : expected.value("reports").toArray()) shown << Spelled(report);
       EXPECT_EQ(reports.texts(), shown);
     }
   }
+
+  char systemMark_ = '.';
+  QMessageBox *report_ = nullptr; // the report being answered
+  UrlRecorder browser_;
 };
 
 TEST_F(BehaviourTest, TheTableIsThere) { EXPECT_FALSE(Scenarios().isEmpty()); }
@@ -122,6 +232,7 @@ class Scenario : public BehaviourTest, public ::testing::WithParamInterface<int>
 TEST_P(Scenario, RunsAsWritten) {
   const QJsonObject scenario = Scenarios().at(GetParam()).toObject();
   SCOPED_TRACE(scenario.value("name").toString().toStdString());
+  start(scenario);
   int number = 0;
   for (const QJsonValue step : scenario.value("steps").toArray()) {
     SCOPED_TRACE("step " + std::to_string(++number));

@@ -9,7 +9,9 @@ namespace {
 
 class ErrorReportTest : public WindowTest {};
 
-TEST_F(ErrorReportTest, AModalStopBoxCaptionedWithTheTitle) {
+// Its caption, text and modality, and the focus after it, are the shared
+// scenarios' (behaviours.json); what is the desktop's own is here.
+TEST_F(ErrorReportTest, AStopBoxWithOneButtonThatBlocksTheWindow) {
   bool mainWindowTookInput = true;
   reports.whileShown = [&](QMessageBox *) {
     // A key through the window system must not reach the blocked window.
@@ -19,17 +21,9 @@ TEST_F(ErrorReportTest, AModalStopBoxCaptionedWithTheTitle) {
   typeInto("etKm", "");
   ASSERT_EQ(reports.reports().size(), 1u);
   const ShownReport &report = reports.reports().front();
-  EXPECT_EQ(report.caption, "Zentrel");
-  EXPECT_EQ(report.text, "'' is not a valid floating point value.");
   EXPECT_EQ(report.icon, QMessageBox::Critical);
   EXPECT_EQ(report.buttonCount, 1);
-  EXPECT_EQ(report.modality, Qt::ApplicationModal);
   EXPECT_FALSE(mainWindowTookInput);
-  // After OK the focus is back in the field and typing goes on.
-  QTest::qWait(20);
-  EXPECT_EQ(focusName(), "etKm");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
-  EXPECT_EQ(text("etKm"), "4");
 }
 
 TEST_F(ErrorReportTest, MarkupInAFieldIsShownAsText) {
@@ -38,16 +32,6 @@ TEST_F(ErrorReportTest, MarkupInAFieldIsShownAsText) {
   field("etKm")->insert("<b>x</b>"); // pasted
   ASSERT_FALSE(reports.reports().empty());
   EXPECT_EQ(reports.reports().back().text, "'<b>x</b>' is not a valid floating point value.");
-}
-
-TEST_F(ErrorReportTest, APastedMegabyteIsReportedOnceAndShortened) {
-  QLineEdit *km = field("etKm");
-  QTest::mouseClick(km, Qt::LeftButton);
-  QTest::keyClick(km, Qt::Key_A, Qt::ControlModifier);
-  km->insert(QString(1 << 20, QLatin1Char('x'))); // as a paste does: one edit
-  ASSERT_EQ(reports.reports().size(), 1u);
-  EXPECT_LT(reports.reports().front().text.size(), 500);
-  EXPECT_EQ(km->text().size(), 1 << 20);
 }
 
 // A guard reports and returns normally, so an outer handler goes on.

@@ -21,18 +21,19 @@ QStringList Rows(const MonthGrid &grid) {
   return rows;
 }
 
-class MonthGridTest : public ::testing::Test {
+// The calendar in the shown window, at the size its description gives it.
+class MonthGridTest : public WindowTest {
 protected:
   void SetUp() override {
-    grid.setLocale(QLocale::c());
-    grid.resize(225, 97);
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    WindowTest::SetUp();
+    grid = control<MonthGrid>("Calendar1");
+    ASSERT_NE(grid, nullptr);
+    grid->setLocale(QLocale::c());
   }
-  void showDate(int year, int month, int day) { grid.setDate(QDate(year, month, day)); }
-  QPoint centre(int row, int column) { return grid.cellRect(row, column).center(); }
+  void showDate(int year, int month, int day) { grid->setDate(QDate(year, month, day)); }
+  QPoint centre(int row, int column) { return grid->cellRect(row, column).center(); }
 
-  MonthGrid grid;
+  MonthGrid *grid = nullptr;
 };
 
 TEST_F(MonthGridTest, PlacesTheFirstUnderItsWeekday) {
@@ -53,8 +54,8 @@ TEST_F(MonthGridTest, PlacesTheFirstUnderItsWeekday) {
         "27 28 29 30 31 . .", ". . . . . . ."}},
   };
   for (const auto &c : cases) {
-    grid.setDate(c.month);
-    EXPECT_EQ(Rows(grid), c.rows) << c.month.toString(Qt::ISODate).toStdString();
+    grid->setDate(c.month);
+    EXPECT_EQ(Rows(*grid), c.rows) << c.month.toString(Qt::ISODate).toStdString();
   }
 }
 
@@ -64,66 +65,32 @@ TEST_F(MonthGridTest, StartsOnTodayAndKeepsItsDay) {
   // Nothing reads the clock again: an old start-up day stays selected.
   showDate(2026, 12, 31);
   QTest::qWait(5);
-  EXPECT_EQ(grid.date(), QDate(2026, 12, 31));
+  EXPECT_EQ(grid->date(), QDate(2026, 12, 31));
 }
 
-TEST_F(MonthGridTest, ClicksAndDragsSelectDaysOnly) {
+// Clicks on days, blanks and the header, and the keys, are the shared
+// scenarios' (behaviours.json); the other button and a drag are the desktop's.
+TEST_F(MonthGridTest, ARightClickSelectsNothingAndADragEndsOnItsDay) {
   showDate(2026, 8, 15);
-  QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(1, 0)); // blank
-  EXPECT_EQ(grid.date(), QDate(2026, 8, 15));
-  QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(0, 3)); // header
-  EXPECT_EQ(grid.date(), QDate(2026, 8, 15));
-  QTest::mouseClick(&grid, Qt::RightButton, {}, centre(2, 0));
-  EXPECT_EQ(grid.date(), QDate(2026, 8, 15));
-  QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(6, 1));
-  EXPECT_EQ(grid.date(), QDate(2026, 8, 31));
-  QTest::mousePress(&grid, Qt::LeftButton, {}, centre(2, 0));
+  QTest::mouseClick(grid, Qt::RightButton, {}, centre(2, 0));
+  EXPECT_EQ(grid->date(), QDate(2026, 8, 15));
+  QTest::mousePress(grid, Qt::LeftButton, {}, centre(2, 0));
   QMouseEvent drag(QEvent::MouseMove, QPointF(centre(2, 3)),
-                   QPointF(grid.mapToGlobal(centre(2, 3))), Qt::NoButton, Qt::LeftButton,
+                   QPointF(grid->mapToGlobal(centre(2, 3))), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
-  QApplication::sendEvent(&grid, &drag);
-  QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre(2, 3));
-  EXPECT_EQ(grid.date(), QDate(2026, 8, 5));
-}
-
-TEST_F(MonthGridTest, KeysStayWithinTheGridWithoutWrapping) {
-  const struct {
-    QDate from;
-    Qt::Key key;
-    QDate to;
-  } cases[] = {
-      {QDate(2026, 8, 8), Qt::Key_Right, QDate(2026, 8, 8)},  // last column: no wrap
-      {QDate(2026, 8, 9), Qt::Key_Left, QDate(2026, 8, 9)},   // first column: no wrap
-      {QDate(2026, 8, 1), Qt::Key_Left, QDate(2026, 8, 1)},   // onto a blank
-      {QDate(2026, 8, 1), Qt::Key_Up, QDate(2026, 8, 1)},     // onto the header
-      {QDate(2026, 8, 31), Qt::Key_Down, QDate(2026, 8, 31)}, // below the grid
-      {QDate(2026, 8, 29), Qt::Key_Down, QDate(2026, 8, 29)}, // onto a blank
-      {QDate(2026, 8, 10), Qt::Key_Down, QDate(2026, 8, 17)},
-      {QDate(2026, 8, 10), Qt::Key_Up, QDate(2026, 8, 3)},
-      {QDate(2026, 8, 12), Qt::Key_Home, QDate(2026, 8, 9)},
-      {QDate(2026, 8, 12), Qt::Key_End, QDate(2026, 8, 15)},
-      {QDate(2026, 8, 30), Qt::Key_End, QDate(2026, 8, 31)}, // last day of a short row
-      {QDate(2026, 8, 1), Qt::Key_Home, QDate(2026, 8, 1)},
-      {QDate(2026, 8, 12), Qt::Key_PageUp, QDate(2026, 8, 5)},
-      {QDate(2026, 8, 12), Qt::Key_PageDown, QDate(2026, 8, 26)},
-      {QDate(2026, 8, 10), Qt::Key_PageDown, QDate(2026, 8, 31)},
-  };
-  grid.setFocus();
-  for (const auto &c : cases) {
-    grid.setDate(c.from);
-    QTest::keyClick(&grid, c.key);
-    EXPECT_EQ(grid.date(), c.to) << c.from.toString().toStdString() << " key " << c.key;
-  }
+  QApplication::sendEvent(grid, &drag);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(2, 3));
+  EXPECT_EQ(grid->date(), QDate(2026, 8, 5));
 }
 
 TEST_F(MonthGridTest, DayNamesComeFromTheLocale) {
   const QStringList english = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (int column = 0; column < MonthGrid::kColumns; ++column)
-    EXPECT_EQ(grid.dayName(column), english[column]);
-  grid.setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // announced as a locale change
+    EXPECT_EQ(grid->dayName(column), english[column]);
+  grid->setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // announced as a locale change
   const QStringList italian = {"dom", "lun", "mar", "mer", "gio", "ven", "sab"};
   for (int column = 0; column < MonthGrid::kColumns; ++column)
-    EXPECT_EQ(grid.dayName(column), italian[column]);
+    EXPECT_EQ(grid->dayName(column), italian[column]);
 }
 
 } // namespace
@@ -133,8 +100,8 @@ namespace zentrel::test {
 namespace {
 
 TEST_F(MonthGridTest, ScreenReadersSeeTheCells) {
-  grid.setDate(QDate(2026, 8, 15));
-  QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+  grid->setDate(QDate(2026, 8, 15));
+  QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
   ASSERT_EQ(table->childCount(), MonthGrid::kRows * MonthGrid::kColumns);

@@ -35,7 +35,8 @@ struct ShownReport {
 
 class ReportWatcher {
 public:
-  // Runs while the report is up, before it is dismissed.
+  // Runs while the report is up, before it is dismissed, unless it dismisses
+  // the report itself.
   std::function<void(QMessageBox *)> whileShown;
 
   ReportWatcher() {
@@ -59,7 +60,7 @@ private:
                         buttons.isEmpty() ? QString() : buttons.front()->text(),
                         box->windowModality()});
     if (whileShown) whileShown(box);
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    if (box->isVisible()) QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   }
 
   QTimer timer_;

@@ -1,7 +1,7 @@
 // The page in a real browser: the scenarios both front ends share, at
 // desktop size with a mouse and on a phone with touch; the layout against
 // the desktop window's; an Italian browser; a reload with the network off;
-// the report, the calendar, the link, and axe.
+// what of the report, the calendar and the link is the page's own; axe.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -16,62 +16,128 @@ const designed = JSON.parse(execFileSync('python3',
   [fileURLToPath(new URL('../../../resources/window_description.py', import.meta.url))]));
 const app = session();
 
-// Each report shown is recorded and dismissed with its OK button, as the
-// desktop tests do.
-async function dismissReports(tab, reports, touch) {
+// A text as the table writes it: a string, or a list of pieces, a piece
+// [TEXT, N] standing for TEXT N times.
+const spelled = (text) => (Array.isArray(text)
+  ? text.map((piece) => (Array.isArray(piece) ? piece[0].repeat(piece[1]) : piece)).join('')
+  : text);
+
+// How many tabs the page has opened since RUN began: the EXPECTED number
+// however long a busy machine takes to open them, and any more a moment
+// after.
+async function tabsOpened(tab, run, expected) {
+  for (const deadline = Date.now() + 10000;
+    (await tab.tabs()) < run.tabs + expected && Date.now() < deadline;) {
+    await new Promise((wait) => setTimeout(wait, 50));
+  }
+  await new Promise((wait) => setTimeout(wait, 500));
+  return (await tab.tabs()) - run.tabs;
+}
+
+// The point a step names: a control's middle, 4 points from its right edge,
+// or a cell of the calendar (row 0 its header).
+async function pointOf(tab, name, {at, cell} = {}) {
+  const selector = !cell ? `#${name}`
+    : cell[0] === 0 ? `#${name} thead th:nth-child(${cell[1] + 1})` : `#${name}-${cell[0]}-${cell[1]}`;
+  const box = await boxOf(tab, selector);
+  return [at === 'right' ? box.x + box.width - 4 : box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// Each report shown is recorded, then answered with the step's answer if it
+// is the first the step brings, or else dismissed with its OK button, as
+// the desktop tests do.
+async function answerReports(tab, run, step) {
+  if (run.answering) return; // the report up is the one being answered
   for (;;) {
     const shown = await tab.evaluate(() =>
       document.getElementById('report').open ? document.getElementById('reportText').textContent : null);
     if (shown === null) return;
-    reports.push(shown);
-    await clickOn(tab, 'reportOk', {touch});
+    run.reports.push(shown);
+    if (step.answer && !run.answered.has(step)) {
+      run.answered.add(step);
+      run.answering = true;
+      for (const answer of step.answer) await act(tab, run, answer);
+      run.answering = false;
+      assert.equal(await reportOpen(tab), false, 'the answer leaves the report up');
+    } else {
+      await act(tab, run, {click: 'reportOk'});
+    }
   }
 }
 
-async function runStep(tab, step, reports, touch) {
+async function act(tab, run, step) {
+  const click = async (name, options) => {
+    const [x, y] = await pointOf(tab, name, options);
+    await (run.touch ? tab.tap(x, y) : tab.click(x, y, {count: options.count ?? 1}));
+  };
   const keys = async (typed) => {
     for (const key of typed) {
       await tab.type(key);
-      await dismissReports(tab, reports, touch);
+      await answerReports(tab, run, step);
     }
   };
   const press = async (key) => {
     await tab.press(key);
-    await dismissReports(tab, reports, touch);
+    await answerReports(tab, run, step);
   };
   if (step.type !== undefined) {
-    await clickOn(tab, step.type, {touch});
+    await click(step.type, {});
     await tab.press('Control+A');
     if (step.text === '') await press('Delete');
     await keys(step.text);
   } else if (step.append !== undefined) {
-    await clickOn(tab, step.append, {touch});
+    await click(step.append, {});
     await tab.press('End');
     await keys(step.text);
+  } else if (step.paste !== undefined) {
+    await click(step.paste, {});
+    await tab.press('Control+A');
+    // As a paste inserts it: one edit of the whole text.
+    await tab.evaluate((text) => document.execCommand('insertText', false, text), spelled(step.text));
+    await answerReports(tab, run, step);
   } else if (step.click !== undefined) {
-    await clickOn(tab, step.click, {at: step.at, touch});
-    await dismissReports(tab, reports, touch);
+    await click(step.click, step);
+    await answerReports(tab, run, step);
+  } else if (step.drag !== undefined) {
+    const middle = await pointOf(tab, step.drag);
+    const offset = step.by ?? step.from;
+    const away = [middle[0] + offset[0], middle[1] + offset[1]];
+    await (step.by ? tab.drag(middle, away) : tab.drag(away, middle));
+    await answerReports(tab, run, step);
   } else if (step.keys !== undefined) {
     await keys(step.keys);
   } else if (step.press !== undefined) {
     await press(step.press);
   } else {
-    await check(tab, step.expect, reports);
+    await check(tab, run, step.expect);
   }
 }
 
-async function check(tab, expected, reports) {
+async function check(tab, run, expected) {
   const seen = await tab.evaluate(() => {
     const fields = [...document.querySelectorAll('input')];
+    const report = document.getElementById('report');
     return {
       texts: Object.fromEntries(fields.map((field) => [field.id, field.value])),
       focus: document.activeElement?.id ?? '',
       selected: Object.fromEntries(fields.map((field) =>
         [field.id, field.value.slice(field.selectionStart, field.selectionEnd)])),
       tooltips: Object.fromEntries(fields.map((field) => [field.id, field.title])),
+      day: Number(document.querySelector('#Calendar1 [aria-selected="true"]').textContent),
+      report: report.matches('[open]:modal') && {caption: document.getElementById('reportCaption').textContent,
+        text: document.getElementById('reportText').textContent},
     };
   });
   for (const [name, text] of Object.entries(expected.texts ?? {})) assert.equal(seen.texts[name], text, name);
+  if (expected.lengths) {
+    // WebKit holds no more than 524,288 characters in a field, by its own
+    // rule: the field keeps what its engine lets it.
+    const most = await tab.evaluate(() =>
+      Object.assign(document.createElement('input'), {value: 'x'.repeat(1 << 21)}).value.length);
+    for (const [name, length] of Object.entries(expected.lengths)) {
+      assert.equal(seen.texts[name].length, Math.min(length, most), `${name} length (at most ${most} here)`);
+    }
+  }
   if (expected.focus !== undefined) assert.equal(seen.focus, expected.focus, 'focus');
   for (const [name, text] of Object.entries(expected.selected ?? {})) {
     assert.equal(seen.selected[name], text, `${name} selected`);
@@ -79,20 +145,36 @@ async function check(tab, expected, reports) {
   for (const [name, text] of Object.entries(expected.tooltips ?? {})) {
     assert.equal(seen.tooltips[name], text, `${name} tooltip`);
   }
-  if (expected.reports !== undefined) assert.deepEqual(reports, expected.reports, 'reports');
+  if (expected.day !== undefined) assert.equal(seen.day, expected.day, 'day');
+  if (expected.opened !== undefined) {
+    assert.equal(await tabsOpened(tab, run, expected.opened), expected.opened, 'opened');
+  }
+  if (expected.report !== undefined) assert.deepEqual(seen.report, expected.report, 'the modal report');
+  if (expected.reports !== undefined) assert.deepEqual(run.reports, expected.reports.map(spelled), 'reports');
 }
 
-// With touch, every click is a tap.
+// The page with today fixed at DATE (a local date, as new Date(y, m, d)).
+const openOn = (date, options = {}) => app.openServed({init: `{
+  const fixed = ${date.getTime()}, RealDate = Date;
+  globalThis.Date = class extends RealDate {
+    constructor(...args) { super(...(args.length ? args : [fixed])); }
+    static now() { return fixed; }
+  };
+}`}, options);
+
+// With touch, every click is a tap; what needs a mouse is not run there.
 const devices = {'at desktop size, with a mouse': {}, 'on a phone, with touch': phones['360 × 740']};
 for (const [device, options] of Object.entries(devices)) {
   describe(`the scenarios both front ends run, ${device}${standingIn(options)}`, () => {
     for (const scenario of behaviours.scenarios) {
-      test(scenario.name, async () => {
-        const tab = await app.open(options);
-        const reports = [];
+      const skip = scenario.mouse && options.touch && 'a mouse of its own';
+      test(scenario.name, {skip}, async () => {
+        const [year, month, day] = (scenario.today ?? '').split('-').map(Number);
+        const tab = await (scenario.today ? openOn(new Date(year, month - 1, day), options) : app.open(options));
+        const run = {reports: [], answered: new Set(), tabs: await tab.tabs(), touch: Boolean(options.touch)};
         for (const [number, step] of scenario.steps.entries()) {
           try {
-            await runStep(tab, step, reports, Boolean(options.touch));
+            await act(tab, run, step);
           } catch (failure) {
             failure.message = `step ${number + 1}: ${failure.message}`;
             throw failure;
@@ -216,70 +298,26 @@ test('after one visit the page works with its server gone', async () => {
   await tab.close();
 });
 
-describe('the report', () => {
-  test('is a modal box captioned Zentrel; Enter dismisses it and the field keeps the focus', async () => {
-    const tab = await app.open();
-    await clickOn(tab, 'etKm');
-    await tab.type('5'); // "05" over no time at all
-    assert.equal(await tab.evaluate(() => document.getElementById('report').matches('[open]:modal')), true);
-    assert.equal(await textOf(tab, '#reportCaption'), 'Zentrel');
-    assert.equal(await textOf(tab, '#reportText'), 'Floating point division by zero.');
-    await tab.type('7'); // the window takes no input meanwhile
-    assert.equal(await value(tab, 'etKm'), '05');
-    await tab.press('Enter');
-    assert.equal(await reportOpen(tab), false);
-    assert.equal(await focused(tab), 'etKm');
-    await tab.type('0');
-    assert.equal(await value(tab, 'etKm'), '050');
-    await tab.press('Escape'); // and its second report goes with Escape too
-    assert.equal(await reportOpen(tab), false);
-    await tab.close();
-  });
-
-  test('a click on its caption, its text or the page beside it leaves OK the focus, and typing goes on', async () => {
-    const tab = await app.open();
-    for (let i = 0; i < 3; ++i) await tab.press('Tab');
-    await tab.type('5'); // 5 km in no time at all
-    assert.equal(await textOf(tab, '#reportText'), 'Floating point division by zero.');
-    await clickOn(tab, 'reportCaption');
-    await clickOn(tab, 'reportText');
-    await tab.click(5, 5);
-    assert.equal(await focused(tab), 'reportOk');
-    await tab.press('Enter');
-    assert.equal(await reportOpen(tab), false);
-    await tab.type('0');
-    assert.equal(await value(tab, 'etKm'), '50');
-    await tab.close();
-  });
-
-  test('a pasted megabyte is reported once, shortened in the middle', async () => {
-    const tab = await app.open();
-    await clickOn(tab, 'etKm');
-    await tab.press('Control+A');
-    // As a paste inserts it: one edit of the whole text.
-    await tab.evaluate((text) => document.execCommand('insertText', false, text), 'x'.repeat(1 << 20));
-    const whole = `'${'x'.repeat(1 << 20)}' is not a valid floating point value.`;
-    assert.equal(await textOf(tab, '#reportText'), `${whole.slice(0, 200)} … ${whole.slice(-200)}`);
-    await tab.close();
-  });
+// The report's caption and text are the page's own drawing: a click on
+// either leaves OK the focus. (The desktop's caption is on the frame, and
+// its text can be selected.)
+test("a click on the report's caption or text leaves OK the focus", async () => {
+  const tab = await app.open();
+  await clickOn(tab, 'etKm');
+  await tab.type('5'); // "05" over no time at all
+  for (const name of ['reportCaption', 'reportText']) {
+    await clickOn(tab, name);
+    assert.equal(await focused(tab), 'reportOk', name);
+  }
+  await tab.press('Enter');
+  assert.equal(await reportOpen(tab), false);
+  await tab.close();
 });
 
 describe('the calendar', () => {
-  // The page with today fixed at DATE.
-  const openOn = (date, options = {}) => app.openServed({init: `{
-    const fixed = ${date.getTime()}, RealDate = Date;
-    globalThis.Date = class extends RealDate {
-      constructor(...args) { super(...(args.length ? args : [fixed])); }
-      static now() { return fixed; }
-    };
-  }`}, options);
   const grid = (tab) => tab.evaluate(() => [...document.querySelectorAll('#Calendar1 tr')].map((row) =>
     [...row.cells].map((cell) => cell.textContent)));
   const selected = (tab) => textOf(tab, '#Calendar1 [aria-selected="true"]');
-  const clickAt = async (tab, selector) => {
-    const box = await boxOf(tab, selector);
-    await tab.click(box.x + box.width / 2, box.y + box.height / 2);
-  };
 
   // February 2026 starts on a Sunday and fills four rows.
   test('shows the month of today, Sunday first, today selected', async () => {
@@ -307,60 +345,13 @@ describe('the calendar', () => {
       }
     });
   }
-
-  test('keys and clicks choose a day of the month and never leave it', async () => {
-    const tab = await openOn(new Date(2026, 7, 1)); // August 2026: the 1st on a Saturday
-    const rows = await grid(tab);
-    assert.deepEqual(rows[1], ['', '', '', '', '', '', '1']);
-    assert.deepEqual(rows[6], ['30', '31', '', '', '', '', '']);
-    await tab.evaluate(() => document.getElementById('Calendar1').focus());
-    const moves = [['ArrowLeft', '1'], ['ArrowDown', '8'], ['Home', '2'], ['ArrowLeft', '2'],
-      ['PageDown', '30'], ['End', '31'], ['ArrowRight', '31'], ['PageUp', '3'], ['ArrowUp', '3']];
-    for (const [key, day] of moves) {
-      await tab.press(key);
-      assert.equal(await selected(tab), day, key);
-    }
-    await clickAt(tab, '#Calendar1 tr:nth-child(1) td:nth-child(1)'); // a blank cell
-    assert.equal(await selected(tab), '3');
-    await clickAt(tab, '#Calendar1 thead th:nth-child(3)'); // the header
-    assert.equal(await selected(tab), '3');
-    await clickAt(tab, '#Calendar1 tbody tr:nth-child(3) td:nth-child(4)');
-    assert.equal(await selected(tab), '12');
-    await tab.close();
-  });
 });
 
-describe('the link', () => {
-  // How many new tabs BODY opens: the EXPECTED ones however long a busy
-  // machine takes to open them, and any more a moment after.
-  async function tabsOpened(tab, body, expected) {
-    const before = await tab.tabs();
-    await body();
-    for (const deadline = Date.now() + 10000; (await tab.tabs()) < before + expected && Date.now() < deadline;) {
-      await new Promise((wait) => setTimeout(wait, 50));
-    }
-    await new Promise((wait) => setTimeout(wait, 500));
-    return (await tab.tabs()) - before;
-  }
-
-  test('opens the home page in a new tab, and the focus stays where it was', async () => {
-    const tab = await app.open();
-    assert.equal(await textOf(tab, '#Label7'), 'www.zentrel.it');
-    assert.equal(await tab.evaluate(() => document.getElementById('Label7').getAttribute('href')), 'https://zentrel.it');
-    await clickOn(tab, 'etKm');
-    assert.equal(await tabsOpened(tab, () => clickOn(tab, 'Label7'), 1), 1);
-    assert.equal(await focused(tab), 'etKm');
-    await tab.close();
-  });
-
-  test('a double click opens it once; a press dragged off it, never', async () => {
-    const tab = await app.open();
-    const box = await boxOf(tab, '#Label7');
-    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
-    assert.equal(await tabsOpened(tab, () => tab.click(x, y, {count: 2}), 1), 1);
-    assert.equal(await tabsOpened(tab, () => tab.drag([x, y], [x, y + 40]), 0), 0);
-    await tab.close();
-  });
+test('the link shows the home page and leads to its address', async () => {
+  const tab = await app.open();
+  assert.equal(await textOf(tab, '#Label7'), 'www.zentrel.it');
+  assert.equal(await tab.evaluate(() => document.getElementById('Label7').getAttribute('href')), 'https://zentrel.it');
+  await tab.close();
 });
 
 describe('accessibility', () => {
