@@ -25,13 +25,14 @@ from_nothing() {
     -o Dir::Cache::pkgcache="$work/pkgcache.bin" -o Dir::Cache::srcpkgcache="$work/srcpkgcache.bin" \
     "$@" 2>/dev/null |
     awk -v native="$native" '$1 == "Inst" {
-      arch = $NF; gsub(/[\[\])]/, "", arch); name = $2
+      name = $2; arch = native
+      if (match($0, /\[[a-z0-9]+\]\)/)) arch = substr($0, RSTART + 1, RLENGTH - 3)
       if (arch != native && arch != "all" && name !~ /:/) name = name ":" arch
       print name }'
 }
 # Who owns these files, by package name as from_nothing gives it.
 owners() {
-  dpkg -S "$@" 2>/dev/null | grep -v '^diversion' | sed 's/: .*//; s/, /\n/g' |
+  { dpkg -S "$@" 2>/dev/null || true; } | sed '/^diversion/d; s/: .*//; s/, /\n/g' |
     sed "s/:$native\$//; s/:all\$//" | sort -u
 }
 
@@ -45,11 +46,16 @@ providers() {
   local item=$1 dir
   case $item in
     python:*)
-      strace -f -qq -e trace=open,openat -o "$work/trace" /usr/bin/python3 -c "${item#python:}" 2>/dev/null || return 1
-      # Files only: a folder belongs to every package with files in it.
-      owners $(grep -v ' = -1 ' "$work/trace" | grep -o '"/[^"]*"' | tr -d '"' |
-        grep -Ev '^/(proc|sys|dev|tmp|run)/|__pycache__' | sort -u |
-        while read -r file; do [ -f "$file" ] && echo "$file"; done)
+      # What the interpreter opens on its way up (site's optional files
+      # among them) is the interpreter's; the item's files follow the mark.
+      strace -f -qq -e trace=open,openat,newfstatat,stat -o "$work/trace" /usr/bin/python3 -c \
+        "import os; os.path.exists('/zentrel-mark'); ${item#python:}" 2>/dev/null || return 1
+      # Files only: a folder belongs to every package with files in it. A
+      # compiled module stands for its source, which the package holds.
+      owners /usr/bin/python3 $(sed '1,/zentrel-mark/d' "$work/trace" | grep -v ' = -1 ' |
+        grep -o '"/[^"]*"' | tr -d '"' |
+        sed 's|/__pycache__/\([^/.]*\)\.[^/]*\.pyc$|/\1.py|' | grep -Ev '^/(proc|sys|dev|tmp|run)/' |
+        sort -u | while read -r file; do [ -f "$file" ] && echo "$file"; done)
       ;;
     *)
       for dir in /usr/bin /usr/sbin /bin /sbin; do
@@ -78,7 +84,7 @@ for needs in "$logs"/*.needs; do
   count=0 missed=0
   while IFS= read -r item; do
     count=$((count + 1))
-    if ! providers "$item" >"$work/from"; then
+    if ! providers "$item" >"$work/from" || [ ! -s "$work/from" ]; then
       echo "$stage: nothing from Debian here gives '$item'"
       missed=1
       continue
