@@ -20,9 +20,22 @@ trap 'rm -rf "$work"' EXIT
 
 # The packages apt would install for ARGS (apt-get's) onto a system with
 # nothing installed, one a line, qualified by architecture if foreign.
+# Only this machine's architecture and the one the request names are
+# looked at: each other one that dpkg knows makes apt several times slower.
 from_nothing() {
-  apt-get -s --no-install-recommends -o Dir::State::status="$work/status" \
-    -o Dir::Cache::pkgcache="$work/pkgcache.bin" -o Dir::Cache::srcpkgcache="$work/srcpkgcache.bin" \
+  local archs=("$native") word next=
+  for word in "$@"; do
+    [ "$next" = arch ] && archs+=("$word")
+    next=
+    [ "$word" = -a ] && next=arch
+    [[ $word == *:* ]] && archs+=("${word##*:}")
+  done
+  mapfile -t archs < <(printf '%s\n' "${archs[@]}" | sort -u)
+  local set options=()
+  set=$(IFS=-; echo "${archs[*]}")
+  for word in "${archs[@]}"; do options+=(-o "APT::Architectures::=$word"); done
+  apt-get -s --no-install-recommends -o Dir::State::status="$work/status" "${options[@]}" \
+    -o Dir::Cache::pkgcache="$work/pkgcache-$set.bin" -o Dir::Cache::srcpkgcache="$work/srcpkgcache-$set.bin" \
     "$@" 2>/dev/null |
     awk -v native="$native" '$1 == "Inst" {
       name = $2; arch = native
@@ -37,7 +50,7 @@ owners() {
 }
 
 # A minimal Debian: its required packages and apt.
-required=$(apt-cache dumpavail | awk '/^Package:/ {p = $2} /^Priority: required/ {print p}')
+required=$(apt-cache dumpavail | awk '/^Package:/ {p = $2} /^Priority: required/ {print p}' | sort -u)
 from_nothing install $required apt | sort -u >"$work/minimal"
 
 # The packages an item of needs comes from: a command from Debian's folders
@@ -84,12 +97,15 @@ for needs in "$logs"/*.needs; do
   count=0 missed=0
   while IFS= read -r item; do
     count=$((count + 1))
-    if ! providers "$item" >"$work/from" || [ ! -s "$work/from" ]; then
+    # The stages need much the same: each item is looked up once.
+    from=$work/item-$(md5sum <<<"$item" | cut -c1-16)
+    [ -e "$from" ] || providers "$item" >"$from" || : >"$from"
+    if [ ! -s "$from" ]; then
       echo "$stage: nothing from Debian here gives '$item'"
       missed=1
       continue
     fi
-    lacking=$(comm -23 <(sort -u "$work/from") "$work/brought" | tr '\n' ' ')
+    lacking=$(comm -23 <(sort -u "$from") "$work/brought" | tr '\n' ' ')
     if [ -n "$lacking" ]; then
       echo "$stage: '$item' comes from ${lacking% }, which its lists do not bring"
       missed=1
