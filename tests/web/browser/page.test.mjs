@@ -175,6 +175,7 @@ for (const [device, options] of Object.entries(devices)) {
         for (const [number, step] of scenario.steps.entries()) {
           try {
             await act(tab, run, step);
+            if (step.answer) assert.ok(run.answered.has(step), 'no report came to answer');
           } catch (failure) {
             failure.message = `step ${number + 1}: ${failure.message}`;
             throw failure;
