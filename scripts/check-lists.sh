@@ -31,11 +31,11 @@ from_nothing() {
     [[ $word == *:* ]] && archs+=("${word##*:}")
   done
   mapfile -t archs < <(printf '%s\n' "${archs[@]}" | sort -u)
-  local set options=()
-  set=$(IFS=-; echo "${archs[*]}")
+  local arch_set options=()
+  arch_set=$(IFS=-; echo "${archs[*]}")
   for word in "${archs[@]}"; do options+=(-o "APT::Architectures::=$word"); done
   apt-get -s --no-install-recommends -o Dir::State::status="$work/status" "${options[@]}" \
-    -o Dir::Cache::pkgcache="$work/pkgcache-$set.bin" -o Dir::Cache::srcpkgcache="$work/srcpkgcache-$set.bin" \
+    -o Dir::Cache::pkgcache="$work/pkgcache-$arch_set.bin" -o Dir::Cache::srcpkgcache="$work/srcpkgcache-$arch_set.bin" \
     "$@" 2>/dev/null |
     awk -v native="$native" '$1 == "Inst" {
       name = $2; arch = native
