@@ -68,11 +68,15 @@ export function boxOf(tab, selector) {
   }, selector);
 }
 
+// The middle of what SELECTOR finds, or 4 pixels from its right edge.
+export async function pointOn(tab, selector, at = 'middle') {
+  const box = await boxOf(tab, selector);
+  return [at === 'right' ? box.x + box.width - 4 : box.x + box.width / 2, box.y + box.height / 2];
+}
+
 // A click on a control's middle, or 4 pixels from its right edge; with
 // touch, a tap there.
 export async function clickOn(tab, name, {at = 'middle', touch = false} = {}) {
-  const box = await boxOf(tab, `#${name}`);
-  const x = at === 'right' ? box.x + box.width - 4 : box.x + box.width / 2;
-  const y = box.y + box.height / 2;
+  const [x, y] = await pointOn(tab, `#${name}`, at);
   await (touch ? tab.tap(x, y) : tab.click(x, y));
 }

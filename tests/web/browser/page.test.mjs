@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
-import {boxOf, clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
+import {clickOn, phones, pointOn, standingIn} from '../../../testing/web/browser.mjs';
 import {contrast, controlled, session, shots, value} from './session.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../../behaviours.json', import.meta.url)));
@@ -36,11 +36,10 @@ async function tabsOpened(tab, run, expected) {
 
 // The point a step names: a control's middle, 4 points from its right edge,
 // or a cell of the calendar (row 0 its header).
-async function pointOf(tab, name, {at, cell} = {}) {
+function pointOf(tab, name, {at, cell} = {}) {
   const selector = !cell ? `#${name}`
     : cell[0] === 0 ? `#${name} thead th:nth-child(${cell[1] + 1})` : `#${name}-${cell[0]}-${cell[1]}`;
-  const box = await boxOf(tab, selector);
-  return [at === 'right' ? box.x + box.width - 4 : box.x + box.width / 2, box.y + box.height / 2];
+  return pointOn(tab, selector, at);
 }
 
 // Each report shown is recorded, then answered with the step's answer if it
