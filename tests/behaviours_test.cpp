@@ -13,16 +13,76 @@
 #include <QJsonObject>
 #include <QLabel>
 
+#include <functional>
 #include <map>
 #include <utility>
 
 namespace zentrel::test {
 namespace {
 
-QJsonArray Scenarios() {
+QJsonObject Table() {
   QFile file(QStringLiteral(":/behaviours.json"));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return QJsonDocument::fromJson(file.readAll()).object().value("scenarios").toArray();
+  return QJsonDocument::fromJson(file.readAll()).object();
+}
+QJsonArray Scenarios() { return Table().value("scenarios").toArray(); }
+QJsonObject Holds() { return Table().value("holds").toObject(); }
+
+// Whether any step of KINDS takes KEY.
+bool Takes(const QJsonObject &kinds, const QString &key) {
+  for (const QJsonValue kind : kinds)
+    if (kind["with"].toArray().contains(key)) return true;
+  return false;
+}
+
+// Each name in STEPS that the table's "holds" does not hold, where it stands.
+void FindUnknowns(const QJsonArray &steps, const QString &where, QStringList &unknown) {
+  const QJsonObject holds = Holds(), kinds = holds.value("steps").toObject(),
+                    checks = holds.value("checks").toObject();
+  int number = 0;
+  for (const QJsonValue value : steps) {
+    const QJsonObject step = value.toObject();
+    const QString at = where + "step " + QString::number(++number) + ": ";
+    QStringList named;
+    for (const QString &key : step.keys())
+      if (kinds.contains(key)) named << key;
+    if (named.size() > 1) unknown << at + "two steps in one: " + named.join(", ");
+    if (named.size() != 1) {
+      // What no step takes names the step meant, misspelled.
+      for (const QString &key : step.keys())
+        if (!Takes(kinds, key)) unknown << at + "no step '" + key + "'";
+      continue;
+    }
+    const QJsonArray with = kinds.value(named.front()).toObject().value("with").toArray();
+    for (const QString &key : step.keys())
+      if (key != named.front() && !with.contains(key))
+        unknown << at + named.front() + " takes no '" + key + "'";
+    for (const QString &check : step.value("expect").toObject().keys())
+      if (!checks.contains(check)) unknown << at + "no check '" + check + "'";
+    FindUnknowns(step.value("answer").toArray(), at + "answer ", unknown);
+  }
+}
+
+// Whether the steps look for a report: one answered, up, or shown.
+bool BringsReports(const QJsonArray &steps) {
+  for (const QJsonValue step : steps) {
+    const QJsonObject expected = step["expect"].toObject();
+    if (step.toObject().contains("answer") || expected.contains("report") ||
+        !expected.value("reports").toArray().isEmpty())
+      return true;
+  }
+  return false;
+}
+
+// Why a scenario cannot run as written: each key, step or check in it that
+// the table's description does not hold, by name.
+QStringList Unknowns(const QJsonObject &scenario) {
+  QStringList unknown;
+  const QJsonObject keys = Holds().value("scenario").toObject();
+  for (const QString &key : scenario.keys())
+    if (!keys.contains(key)) unknown << "no scenario key '" + key + "'";
+  FindUnknowns(scenario.value("steps").toArray(), QString(), unknown);
+  return unknown;
 }
 
 // A text as the table writes it: a string, or a list of pieces, a piece
@@ -71,6 +131,7 @@ protected:
   }
 
   void start(const QJsonObject &scenario) {
+    reports.expected = BringsReports(scenario.value("steps").toArray());
     if (scenario.contains("today"))
       calendar()->setDate(QDate::fromString(scenario.value("today").toString(), Qt::ISODate));
   }
@@ -140,85 +201,117 @@ private:
   }
 
   void act(const QJsonObject &step) {
-    if (step.contains("type")) {
-      typeInto(step.value("type").toString().toLatin1().constData(), step.value("text").toString());
-    } else if (step.contains("append")) {
-      const auto [screen, at] = pointOf(step, step.value("append").toString());
-      QTest::mouseClick(screen, Qt::LeftButton, {}, at);
-      press("End");
-      keys(step.value("text").toString());
-    } else if (step.contains("paste")) {
-      const QString name = step.value("paste").toString();
-      const auto [screen, at] = pointOf(step, name);
-      QTest::mouseClick(screen, Qt::LeftButton, {}, at);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-      field(name.toLatin1().constData())->insert(Spelled(step.value("text"))); // one edit
-      QCoreApplication::processEvents();
-    } else if (step.contains("click")) {
-      const auto [screen, at] = pointOf(step, step.value("click").toString());
-      if (step.value("count").toInt(1) == 2)
-        QTest::mouseDClick(screen, Qt::LeftButton, {}, at);
-      else
-        QTest::mouseClick(screen, Qt::LeftButton, {}, at);
-      QCoreApplication::processEvents();
-    } else if (step.contains("drag")) {
-      const auto [screen, middle] = pointOf(step, step.value("drag").toString());
-      const bool off = step.contains("by");
-      const QJsonArray offset = step.value(off ? "by" : "from").toArray();
-      const QPoint away = middle + QPoint(offset[0].toInt(), offset[1].toInt());
-      const QPoint from = off ? middle : away, to = off ? away : middle;
-      QTest::mousePress(screen, Qt::LeftButton, {}, from);
-      QTest::mouseMove(screen, to);
-      QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
-    } else if (step.contains("keys")) {
-      keys(step.value("keys").toString());
-    } else if (step.contains("press")) {
-      press(step.value("press").toString());
-    } else {
-      check(step.value("expect").toObject());
+    for (const auto &[name, perform] : steps_)
+      if (step.contains(name)) return perform(step);
+  }
+
+  // A field named by a check's key.
+  QLineEdit *fieldNamed(const QString &name) { return field(name.toLatin1().constData()); }
+  // Checks what SEEN gives of each field an {FIELD: TEXT or N} names.
+  template <typename Seen> void checkEach(const QJsonValue &expected, const char *what, Seen seen) {
+    const QJsonObject each = expected.toObject();
+    for (auto it = each.begin(); it != each.end(); ++it) {
+      const QJsonValue value = it.value();
+      EXPECT_EQ(seen(fieldNamed(it.key())),
+                value.isString() ? value.toString() : QString::number(value.toInt()))
+          << what << ' ' << it.key().toStdString();
     }
   }
 
   void check(const QJsonObject &expected) {
-    const QJsonObject texts = expected.value("texts").toObject();
-    for (auto it = texts.begin(); it != texts.end(); ++it)
-      EXPECT_EQ(text(it.key().toLatin1().constData()), it.value().toString())
-          << it.key().toStdString();
-    const QJsonObject lengths = expected.value("lengths").toObject();
-    for (auto it = lengths.begin(); it != lengths.end(); ++it)
-      EXPECT_EQ(text(it.key().toLatin1().constData()).size(), it.value().toInt())
-          << it.key().toStdString();
-    if (expected.contains("focus")) {
-      EXPECT_EQ(focused(), expected.value("focus").toString());
-    }
-    const QJsonObject selected = expected.value("selected").toObject();
-    for (auto it = selected.begin(); it != selected.end(); ++it)
-      EXPECT_EQ(field(it.key().toLatin1().constData())->selectedText(), it.value().toString())
-          << it.key().toStdString();
-    const QJsonObject tooltips = expected.value("tooltips").toObject();
-    for (auto it = tooltips.begin(); it != tooltips.end(); ++it)
-      EXPECT_EQ(field(it.key().toLatin1().constData())->toolTip(), it.value().toString())
-          << it.key().toStdString();
-    if (expected.contains("day")) {
-      EXPECT_EQ(calendar()->date().day(), expected.value("day").toInt());
-    }
-    if (expected.contains("opened")) {
-      EXPECT_EQ(browser_.opened.size(), expected.value("opened").toInt());
-    }
-    if (expected.contains("report")) {
-      const QJsonObject report = expected.value("report").toObject();
-      ASSERT_NE(report_, nullptr) << "no report is up";
-      EXPECT_EQ(report_->windowTitle(), report.value("caption").toString());
-      EXPECT_EQ(report_->text(), report.value("text").toString());
-      EXPECT_EQ(report_->windowModality(), Qt::ApplicationModal);
-    }
-    if (expected.contains("reports")) {
-      QStringList shown;
-      for (const QJsonValue report : expected.value("reports").toArray()) shown << Spelled(report);
-      EXPECT_EQ(reports.texts(), shown);
-    }
+    for (auto it = expected.begin(); it != expected.end(); ++it) checks_.at(it.key())(it.value());
   }
 
+protected:
+  // What the runner does of each step and each check of the table, by name.
+  const std::map<QString, std::function<void(const QJsonObject &)>> steps_ = {
+      {"type",
+       [this](const QJsonObject &step) {
+         typeInto(step.value("type").toString().toLatin1().constData(),
+                  step.value("text").toString());
+       }},
+      {"append",
+       [this](const QJsonObject &step) {
+         const auto [screen, at] = pointOf(step, step.value("append").toString());
+         QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+         press("End");
+         keys(step.value("text").toString());
+       }},
+      {"paste",
+       [this](const QJsonObject &step) {
+         const QString name = step.value("paste").toString();
+         const auto [screen, at] = pointOf(step, name);
+         QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+         fieldNamed(name)->insert(Spelled(step.value("text"))); // one edit
+         QCoreApplication::processEvents();
+       }},
+      {"click",
+       [this](const QJsonObject &step) {
+         const auto [screen, at] = pointOf(step, step.value("click").toString());
+         if (step.value("count").toInt(1) == 2)
+           QTest::mouseDClick(screen, Qt::LeftButton, {}, at);
+         else
+           QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+         QCoreApplication::processEvents();
+       }},
+      {"drag",
+       [this](const QJsonObject &step) {
+         const auto [screen, middle] = pointOf(step, step.value("drag").toString());
+         const bool off = step.contains("by");
+         const QJsonArray offset = step.value(off ? "by" : "from").toArray();
+         const QPoint away = middle + QPoint(offset[0].toInt(), offset[1].toInt());
+         const QPoint from = off ? middle : away, to = off ? away : middle;
+         QTest::mousePress(screen, Qt::LeftButton, {}, from);
+         QTest::mouseMove(screen, to);
+         QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
+       }},
+      {"keys", [this](const QJsonObject &step) { keys(step.value("keys").toString()); }},
+      {"press", [this](const QJsonObject &step) { press(step.value("press").toString()); }},
+      {"expect", [this](const QJsonObject &step) { check(step.value("expect").toObject()); }},
+  };
+  const std::map<QString, std::function<void(const QJsonValue &)>> checks_ = {
+      {"texts",
+       [this](const QJsonValue &expected) {
+         checkEach(expected, "text of", [](QLineEdit *field) { return field->text(); });
+       }},
+      {"lengths",
+       [this](const QJsonValue &expected) {
+         checkEach(expected, "length of",
+                   [](QLineEdit *field) { return QString::number(field->text().size()); });
+       }},
+      {"focus", [this](const QJsonValue &expected) { EXPECT_EQ(focused(), expected.toString()); }},
+      {"selected",
+       [this](const QJsonValue &expected) {
+         checkEach(expected, "selected in", [](QLineEdit *field) { return field->selectedText(); });
+       }},
+      {"tooltips",
+       [this](const QJsonValue &expected) {
+         checkEach(expected, "tooltip of", [](QLineEdit *field) { return field->toolTip(); });
+       }},
+      {"day",
+       [this](const QJsonValue &expected) {
+         EXPECT_EQ(calendar()->date().day(), expected.toInt());
+       }},
+      {"opened",
+       [this](const QJsonValue &expected) { EXPECT_EQ(browser_.opened.size(), expected.toInt()); }},
+      {"report",
+       [this](const QJsonValue &expected) {
+         const QJsonObject report = expected.toObject();
+         ASSERT_NE(report_, nullptr) << "no report is up";
+         EXPECT_EQ(report_->windowTitle(), report.value("caption").toString());
+         EXPECT_EQ(report_->text(), report.value("text").toString());
+         EXPECT_EQ(report_->windowModality(), Qt::ApplicationModal);
+       }},
+      {"reports",
+       [this](const QJsonValue &expected) {
+         QStringList shown;
+         for (const QJsonValue report : expected.toArray()) shown << Spelled(report);
+         EXPECT_EQ(reports.texts(), shown);
+       }},
+  };
+
+private:
   char systemMark_ = '.';
   QMessageBox *report_ = nullptr; // the report being answered
   UrlRecorder browser_;
@@ -226,12 +319,26 @@ private:
 
 TEST_F(BehaviourTest, TheTableIsThere) { EXPECT_FALSE(Scenarios().isEmpty()); }
 
+// The runner knows every step and check the table may hold, and no other.
+TEST_F(BehaviourTest, RunsAllTheTableHolds) {
+  QStringList steps, checks;
+  for (const auto &step : steps_) steps << step.first;
+  for (const auto &check : checks_) checks << check.first;
+  const auto sorted = [](QStringList names) {
+    names.sort();
+    return names;
+  };
+  EXPECT_EQ(steps, sorted(Holds().value("steps").toObject().keys()));
+  EXPECT_EQ(checks, sorted(Holds().value("checks").toObject().keys()));
+}
+
 // One window for each scenario.
 class Scenario : public BehaviourTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Scenario, RunsAsWritten) {
   const QJsonObject scenario = Scenarios().at(GetParam()).toObject();
   SCOPED_TRACE(scenario.value("name").toString().toStdString());
+  ASSERT_EQ(Unknowns(scenario), QStringList());
   start(scenario);
   int number = 0;
   for (const QJsonValue step : scenario.value("steps").toArray()) {

@@ -46,6 +46,7 @@ TEST_F(CalculatorTest, AnUnchangedOutputEndsTheChain) {
 // Each user edit raises one change event, after the text is in place; so does
 // each differing set, also on a disabled field; an equal set raises none.
 TEST_F(CalculatorTest, FieldChangeEvents) {
+  reports.expected = true; // each distance here is over no time
   QLineEdit *km = field("etKm");
   QStringList seen;
   QObject::connect(km, &QLineEdit::textChanged, [&] { seen << km->text(); });
@@ -73,8 +74,10 @@ TEST_F(CalculatorTest, ResetOfZerosRaisesNoChangeEvent) {
   for (const auto &spy : spies) EXPECT_EQ(spy->count(), 0);
 }
 
-// Only the focus test decides: before the window is shown nothing computes.
-TEST(CalculatorCreation, FieldsSetBeforeShowingComputeNothing) {
+// Only the focus test decides: before the window is shown nothing computes,
+// not even the reset's 0 ÷ 0.
+using CalculatorCreation = ReportingTest;
+TEST_F(CalculatorCreation, FieldsSetBeforeShowingComputeNothing) {
   TfmConverti hidden;
   auto *km = hidden.findChild<QLineEdit *>("etKm");
   km->setText("36");

@@ -7,7 +7,13 @@
 namespace zentrel::test {
 namespace {
 
-class ErrorReportTest : public WindowTest {};
+class ErrorReportTest : public WindowTest {
+protected:
+  void SetUp() override {
+    reports.expected = true;
+    WindowTest::SetUp();
+  }
+};
 
 // Its caption, text and modality, and the focus after it, are the shared
 // scenarios' (behaviours.json); what is the desktop's own is here.
@@ -53,6 +59,7 @@ namespace {
 
 TEST(StartupFault, NamesTheFaultsClassAndMessage) {
   ReportWatcher watcher;
+  watcher.expected = true;
   ShowStartupFault(EOverflow());
   ASSERT_EQ(watcher.reports().size(), 1u);
   const ShownReport &report = watcher.reports().front();

@@ -139,6 +139,7 @@ TEST_F(ResultToolTipTest, FollowTheFiguresAndTheReset) {
 }
 
 TEST_F(ResultToolTipTest, AFaultLeavesTheToolTipsWithTheirFields) {
+  reports.expected = true;
   typeInto("etOre", "1");
   typeInto("etKm", "36");
   typeInto("etKm", "");

@@ -1,10 +1,13 @@
 // A shown, active main window, driven with QtTest's real input events, and a
 // watcher that records every error report and dismisses it with its OK button.
+// A report that a test does not expect fails it at once, naming its text,
+// rather than waiting for an OK that never comes.
 #pragma once
 
 #include "window/conv.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +23,9 @@
 // Readable failure messages.
 inline void PrintTo(const QString &text, std::ostream *out) {
   *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QDate &date, std::ostream *out) {
+  *out << date.toString(Qt::ISODate).toStdString();
 }
 
 namespace zentrel::test {
@@ -38,6 +44,8 @@ public:
   // Runs while the report is up, before it is dismissed, unless it dismisses
   // the report itself.
   std::function<void(QMessageBox *)> whileShown;
+  // A test that brings reports on purpose says so first.
+  bool expected = false;
 
   ReportWatcher() {
     timer_.setInterval(1);
@@ -59,6 +67,8 @@ private:
     reports_.push_back({box->windowTitle(), box->text(), box->icon(), buttons.size(),
                         buttons.isEmpty() ? QString() : buttons.front()->text(),
                         box->windowModality()});
+    if (!expected)
+      ADD_FAILURE() << "a report came that the test does not expect: " << box->text().toStdString();
     if (whileShown) whileShown(box);
     if (box->isVisible()) QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   }
@@ -67,7 +77,14 @@ private:
   std::vector<ShownReport> reports_;
 };
 
-class WindowTest : public ::testing::Test {
+// Every test of the window's code watches for reports, with or without a
+// window.
+class ReportingTest : public ::testing::Test {
+protected:
+  ReportWatcher reports;
+};
+
+class WindowTest : public ReportingTest {
 protected:
   void SetUp() override {
     window_ = std::make_unique<TfmConverti>();
@@ -103,8 +120,6 @@ protected:
     }
     QCoreApplication::processEvents();
   }
-
-  ReportWatcher reports;
 
 private:
   std::unique_ptr<TfmConverti> window_;
