@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QLocale>
 
+#include <utility>
+
 namespace zentrel::test {
 namespace {
 
@@ -59,12 +61,44 @@ TEST_F(MonthGridTest, PlacesTheFirstUnderItsWeekday) {
   }
 }
 
-TEST_F(MonthGridTest, StartsOnTodayAndKeepsItsDay) {
-  MonthGrid fresh;
-  EXPECT_EQ(fresh.date(), QDate::currentDate());
-  // Nothing reads the clock again: an old start-up day stays selected.
+// A clock that counts its reads, whose day has moved on since start-up.
+class CountedClock {
+public:
+  CountedClock() : real_(std::exchange(MonthGrid::clock, &Read)) { reads = 0; }
+  ~CountedClock() { MonthGrid::clock = real_; }
+  static inline const QDate kToday{2027, 1, 1};
+  static inline int reads = 0;
+
+private:
+  static QDate Read() {
+    ++reads;
+    return kToday;
+  }
+  QDate (*real_)();
+};
+
+TEST_F(MonthGridTest, StartsOnTodayAndNeverReadsTheClockAgain) {
+  EXPECT_EQ(MonthGrid().date(), QDate::currentDate());
+  const CountedClock clock;
+  EXPECT_EQ(MonthGrid().date(), CountedClock::kToday);
+  EXPECT_EQ(CountedClock::reads, 1);
+
+  // An old start-up day stays selected through whatever a window left open
+  // meets: repaints, new settings, hiding and showing, the focus.
+  CountedClock::reads = 0;
   showDate(2026, 12, 31);
-  QTest::qWait(5);
+  for (const QEvent::Type type : {QEvent::LocaleChange, QEvent::PaletteChange, QEvent::StyleChange,
+                                  QEvent::FontChange, QEvent::ApplicationPaletteChange}) {
+    QEvent changed(type);
+    QApplication::sendEvent(grid, &changed);
+  }
+  grid->repaint();
+  window().hide();
+  window().show();
+  grid->setFocus();
+  grid->grab();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CountedClock::reads, 0);
   EXPECT_EQ(grid->date(), QDate(2026, 12, 31));
 }
 

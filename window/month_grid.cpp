@@ -19,7 +19,7 @@ const char *const kDefaultDayNames[MonthGrid::kColumns] = {"Sun", "Mon", "Tue", 
                                                            "Thu", "Fri", "Sat"};
 } // namespace
 
-MonthGrid::MonthGrid(QWidget *parent) : QWidget(parent), date_(QDate::currentDate()) {
+MonthGrid::MonthGrid(QWidget *parent) : QWidget(parent), date_(clock()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   InstallMonthGridAccessibility();

@@ -17,6 +17,9 @@ public:
   static constexpr int kColumns = 7;
   static constexpr int kRows = 7; // the header and six week rows
 
+  // Today's date, from the local clock: read once, when a grid is made.
+  static inline QDate (*clock)() = &QDate::currentDate;
+
   explicit MonthGrid(QWidget *parent = nullptr);
 
   QDate date() const { return date_; }
