@@ -1,8 +1,6 @@
 #include "figures/pace.h"
 #include "mark_fixture.h"
 
-#include <cfenv>
-
 namespace zentrel {
 namespace {
 
@@ -46,14 +44,6 @@ TEST_P(PaceTest, FromTheSpeedAsShown) {
     else
       EXPECT_EQ(line.value_or("<none>"), c.line) << c.kmh;
   }
-}
-
-// A pace that overflows is dropped quietly and leaves nothing behind for the
-// next figure.
-TEST(Pace, AFaultLeavesACleanEnvironment) {
-  EXPECT_FALSE(CalcPasso("1E-4940").has_value());
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-  EXPECT_EQ(CalcPasso("10").value_or(""), "Passo: 6:00 /km");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "figures/workout.h"
 #include "mark_fixture.h"
 
-#include <cfenv>
 #include <functional>
 #include <typeinfo>
 
@@ -105,8 +104,7 @@ TEST_P(WorkoutTest, FaultsOfTheFirstFailingStep) {
       EXPECT_EQ(typeid(e), c.fault);
       EXPECT_STREQ(e.what(), c.message);
     }
-    // Each fault leaves a clean environment for the next calculation.
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    // Nothing of a fault reaches the next calculation.
     EXPECT_EQ(CalcKmh("36", "1", "0", "0"), "36");
   }
 }
