@@ -51,17 +51,17 @@ const Control kControls[] = {
     {"Calendar1", Calendar, 25, 144, 225, 97, "", Plain, true},
 };
 
-// Places and sizes as designed, which hold where the window font is the
-// designed height; with any other font the layout scales (LayoutScaling
-// below). Offscreen on Linux it is; under Wine the offscreen font is not.
+// Places and sizes as designed, which hold where the designed face or its
+// stand-in draws the window; with any other face the layout scales
+// (LayoutScaling below), as offscreen under Wine, whose fonts are Windows'.
 class WindowLayoutTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    const int height = QFontMetrics(window().font()).height();
-    if (height != kDesignedTextHeight)
-      GTEST_SKIP() << "the window font here is " << height << " px high, not the designed "
-                   << kDesignedTextHeight << ": the layout scales";
+    const QString face = QFontInfo(window().font()).family();
+    if (face != kDesignedFaceStandIn)
+      GTEST_SKIP() << "the window font here is " << face.toStdString() << ", not "
+                   << kDesignedFaceStandIn << ": the layout scales";
   }
 };
 

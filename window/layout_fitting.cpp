@@ -16,7 +16,7 @@ namespace {
 void SubstituteDesignedFace(QWidget *form) {
   QFont font = form->font();
   if (QFontInfo(font).family() == font.family()) return;
-  font.setFamilies({QStringLiteral("DejaVu Sans")});
+  font.setFamilies({QString::fromLatin1(kDesignedFaceStandIn)});
   font.setStyleHint(QFont::SansSerif);
   font.setStretch(QFont::SemiCondensed);
   form->setFont(font);

@@ -9,6 +9,9 @@ class QWidget;
 namespace zentrel {
 
 inline constexpr int kDesignedTextHeight = 13;
+// What stands in for the designed face, which is rarely installed: it has
+// the designed text height at the designed sizes.
+inline constexpr char kDesignedFaceStandIn[] = "DejaVu Sans";
 
 void FitLayout(QWidget *form);
 
