@@ -34,11 +34,13 @@ fi
 root=$cache_dir/$purpose-$release-$(dpkg --print-architecture)
 if [ ! -e "$root/.complete" ]; then
   stage "a $release chroot in $root"
-  "${as_root[@]}" rm -rf "$root"
+  remove_tree "$root"
   "${as_root[@]}" mkdir -p "$(dirname "$root")"
   # Made under eatmydata, nothing synced to disk; no install into it, then
-  # or later, takes recommended packages.
-  "${as_root[@]}" mmdebstrap --variant=buildd --include="$(IFS=,; echo "${chroot_base_packages[*]}")" \
+  # or later, takes recommended packages. What it mounts while it works is
+  # in a mount namespace of its own, gone with it however it ends.
+  "${as_root[@]}" unshare --mount --propagation private \
+    mmdebstrap --variant=buildd --include="$(IFS=,; echo "${chroot_base_packages[*]}")" \
     --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata \
     --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "${archives[@]}"
   "${as_root[@]}" touch "$root/.complete"
@@ -49,26 +51,12 @@ fi
 host_ca=/etc/ssl/certs/ca-certificates.crt
 [ -f $host_ca ] && "${as_root[@]}" cp $host_ca "$root/etc/host-ca-certificates.crt"
 
-mounts=(proc sys dev dev/pts)
-cleanup() {
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    "${as_root[@]}" umount -l "$root/${mounts[i]}" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
-cleanup # what a run killed before its own cleanup left mounted
-"${as_root[@]}" mount -t proc proc "$root/proc"
-"${as_root[@]}" mount -t sysfs sysfs "$root/sys"
-"${as_root[@]}" mount --bind /dev "$root/dev"
-"${as_root[@]}" mount --bind /dev/pts "$root/dev/pts"
-
 src=/src/zentrel
-"${as_root[@]}" rm -rf "$root$src"
+remove_tree "$root$src"
 copy_tree "$root$src" "${as_root[@]}"
 # The chroot is thrown away if a crash leaves it broken: nothing in it is
 # synced to disk.
-in_chroot() { "${as_root[@]}" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 TERM=dumb DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
+in_chroot() { bash scripts/in-chroot.sh "$root" env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
   NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt eatmydata "$@"; }
 
 if [ -n "$web" ]; then

@@ -89,6 +89,17 @@ copy_tree() {
     "$@" xargs -0 cp --parents -t "$dest"
 }
 
+# Deletes the folder DIR as root, never beyond its own file system, and not
+# at all while anything is mounted at or below it: a mount left in a chroot
+# could lead the deletion into the machine's own files. remove_tree DIR
+remove_tree() {
+  local dir mounted
+  dir=$(realpath -m "$1")
+  mounted=$(findmnt -rn -o TARGET | awk -v dir="$dir" '$0 == dir || index($0, dir "/") == 1')
+  [ -z "$mounted" ] || fail "will not delete $dir while something is mounted in it: $mounted"
+  "${as_root[@]}" rm -rf --one-file-system "$dir"
+}
+
 # The Debian archive this machine installs from.
 debian_archive() {
   local uri
