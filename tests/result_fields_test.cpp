@@ -1,6 +1,7 @@
 // The four results as a user sees them: greyed but legible in a light and a
 // dark palette, measured on the rendered pixels, and their whole figure (with
 // the pace under km/h) as tooltip and accessible description.
+#include "palettes.h"
 #include "window/result_fields.h"
 #include "window_fixture.h"
 
@@ -14,16 +15,6 @@ namespace zentrel::test {
 namespace {
 
 const char *const kResults[] = {"etKmh", "etMtsec", "etGrassi", "etCal"};
-
-// A dark theme whose greyed text is nearly lost on its fields (1.9:1).
-QPalette DarkPalette() {
-  QPalette dark(Qt::white, QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
-                QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), Qt::white, Qt::white,
-                QColor(0x2a, 0x2a, 0x2a), QColor(0x35, 0x35, 0x35));
-  dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x55, 0x55, 0x55));
-  dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x35, 0x35, 0x35));
-  return dark;
-}
 
 struct Ink {
   QColor text, background;

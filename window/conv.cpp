@@ -7,6 +7,7 @@
 #include "window/layout_fitting.h"
 #include "window/number_settings.h"
 #include "window/result_fields.h"
+#include "window/window_colours.h"
 
 #include <QDesktopServices>
 #include <QShowEvent>
@@ -32,16 +33,8 @@ TfmConverti::TfmConverti(QWidget *parent)
     : QWidget(parent, kFrame), ui_(std::make_unique<Ui::TfmConverti>()) {
   ui_->setupUi(this);
   FitLayout(this);
-  // The window colour behind the form and its labels; the link stands on the
-  // scroll-bar colour, which Qt knows as the button face.
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-  setPalette(colours);
-  QPalette link = ui_->Label7->palette();
-  link.setColor(QPalette::Window, colours.color(QPalette::Button));
-  ui_->Label7->setPalette(link);
-  for (QLineEdit *result : {ui_->etKmh, ui_->etMtsec, ui_->etGrassi, ui_->etCal})
-    KeepGreyedTextReadable(result, colours);
+  // The form's child, as long as it lives.
+  new WindowColours(this, ui_->Label7, {ui_->etKmh, ui_->etMtsec, ui_->etGrassi, ui_->etCal});
   ShowWholeSpeedAndPaceAsToolTip(ui_->etKmh);
   for (QLineEdit *result : {ui_->etMtsec, ui_->etGrassi, ui_->etCal})
     ShowWholeFigureAsToolTip(result);

@@ -54,12 +54,6 @@ QColor ReadableGreyedText(const QPalette &palette) {
   return ink;
 }
 
-void KeepGreyedTextReadable(QLineEdit *result, const QPalette &palette) {
-  QPalette colours = result->palette();
-  colours.setColor(QPalette::Disabled, QPalette::Text, ReadableGreyedText(palette));
-  result->setPalette(colours);
-}
-
 void ShowWholeFigureAsToolTip(QLineEdit *result) {
   FollowText(result, [](const QLineEdit *field) { return field->text(); });
 }

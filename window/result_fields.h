@@ -21,9 +21,6 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // needed to reach kReadableContrast on a disabled field.
 QColor ReadableGreyedText(const QPalette &palette);
 
-// Gives the field a greyed text readable on the palette's disabled field.
-void KeepGreyedTextReadable(QLineEdit *result, const QPalette &palette);
-
 // Keeps the tooltip equal to the whole text, with the pace line below a km/h
 // figure when it has one.
 void ShowWholeFigureAsToolTip(QLineEdit *result);

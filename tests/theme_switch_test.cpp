@@ -1,0 +1,69 @@
+// The window follows the system's colours while it runs: after any number of
+// switches between a light and a dark palette, delivered as a platform theme
+// delivers them, every colour of the form and its controls is what a window
+// freshly built in that palette has.
+#include "palettes.h"
+#include "window_fixture.h"
+
+#include <QMetaEnum>
+
+namespace zentrel::test {
+namespace {
+
+// New colours as a platform theme hands them over (qt6ct's, say): the
+// application's palette, then for each widget in turn its own palette
+// replaced by the new one and a theme change.
+void SwitchTheme(const QPalette &palette) {
+  QApplication::setPalette(palette);
+  for (QWidget *widget : QApplication::allWidgets()) {
+    widget->setPalette(palette);
+    QEvent changed(QEvent::ThemeChange);
+    QApplication::sendEvent(widget, &changed);
+  }
+}
+
+void ExpectTheSameColours(QWidget &switched, QWidget &fresh) {
+  QList<QWidget *> controls = switched.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  controls.prepend(&switched);
+  for (QWidget *control : controls) {
+    const QWidget *twin =
+        control == &switched ? &fresh : fresh.findChild<QWidget *>(control->objectName());
+    ASSERT_NE(twin, nullptr) << control->objectName().toStdString();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colour = [&](const QWidget *widget) {
+          return widget->palette()
+              .color(group, static_cast<QPalette::ColorRole>(role))
+              .name(QColor::HexArgb);
+        };
+        EXPECT_EQ(colour(control), colour(twin))
+            << control->objectName().toStdString() << ", "
+            << QMetaEnum::fromType<QPalette::ColorGroup>().valueToKey(group) << ' '
+            << QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role);
+      }
+  }
+}
+
+class ThemeSwitchTest : public ReportingTest {
+protected:
+  void TearDown() override { QApplication::setPalette(saved_); }
+
+private:
+  const QPalette saved_ = QApplication::palette();
+};
+
+TEST_F(ThemeSwitchTest, EachSwitchGivesAFreshWindowsColours) {
+  const QPalette light = QApplication::palette(), dark = DarkPalette();
+  TfmConverti window;
+  window.show();
+  for (const QPalette &palette : {dark, light, dark, light}) {
+    SwitchTheme(palette);
+    TfmConverti fresh;
+    SCOPED_TRACE(palette == dark ? "to dark" : "to light");
+    ExpectTheSameColours(window, fresh);
+  }
+}
+
+} // namespace
+} // namespace zentrel::test
