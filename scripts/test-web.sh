@@ -16,8 +16,14 @@ cmake --build build/web-native
 npm ci --prefix testing/web --no-audit --no-fund --loglevel=error # its .npmrc: no install scripts
 node --test tests/web/differential.test.mjs
 on_display() { xvfb-run -a -s '-screen 0 1280x1024x24' "$@"; }
+# Each engine's run, whatever the one before it gave; then how long its
+# sessions took to start, and that it left nothing running.
+failed=()
 for engine in chromium firefox webkit; do
-  export ZENTREL_ENGINE=$engine
+  export ZENTREL_ENGINE=$engine ZENTREL_WEB_RUN=$PWD/build/web-run/$engine
+  rm -rf "$ZENTREL_WEB_RUN"
   stage "the page in $(on_display node testing/web/engine.mjs)"
-  on_display node --test tests/web/browser/
+  on_display node --test tests/web/browser/ || failed+=("$engine")
+  node testing/web/run_report.mjs || failed+=("$engine, what it left running")
 done
+[ ${#failed[@]} -eq 0 ] || fail "the page's tests failed in ${failed[*]}"

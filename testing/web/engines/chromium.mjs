@@ -1,16 +1,25 @@
 // Debian's Chromium, headless, driven over the DevTools protocol
 // (playwright-core, with no browser of its own). It emulates all the tests
 // ask for: a locale, a phone's screen and touch, the system's dark colours.
+import {appendFileSync} from 'node:fs';
 import {chromium} from 'playwright-core';
+import {end} from './groups.mjs';
 import {pageTab} from './page_tab.mjs';
+import {runFolder} from './run_folder.mjs';
+import {removeLog, startSession} from './start.mjs';
 
 // The flags keep Chromium off the network it would otherwise call home to.
-export function launch() {
+// With LOG, the browser's own output, its logging on, goes to that file.
+export function launch({log} = {}) {
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-dev-shm-usage'], // a chroot may have no /dev/shm of its own
+      '--disable-dev-shm-usage', // a chroot may have no /dev/shm of its own
+      ...(log ? ['--enable-logging=stderr'] : [])],
+    timeout: 0, // the start's own deadline governs
+    ...(log ? {logger: {isEnabled: (name) => name === 'browser',
+      log: (name, severity, message) => appendFileSync(log, `${message}\n`)}} : {}),
   });
 }
 
@@ -19,7 +28,13 @@ export const standIns = () => [];
 export const cannot = () => undefined;
 
 export async function start() {
-  const browser = await launch();
+  const file = `${runFolder}/chromium-${process.pid}.log`;
+  const {session: browser, groups} = await startSession('Chromium', async ({step, log}) => {
+    log(file);
+    const browser = await launch({log: file});
+    step('launched');
+    return browser;
+  });
   return {
     version: browser.version(),
     async open({locale, viewport, touch, scale, dark}) {
@@ -29,7 +44,11 @@ export async function start() {
       });
       return tab(await context.newPage());
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      await Promise.all(groups.map(end));
+      removeLog(file);
+    },
   };
 }
 

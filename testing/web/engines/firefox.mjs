@@ -4,7 +4,10 @@
 // and the dark colours are the browser's preferences, so each set of them
 // has a browser of its own, started when first asked for.
 import puppeteer from 'puppeteer-core';
+import {end} from './groups.mjs';
 import {pageTab} from './page_tab.mjs';
+import {runFolder} from './run_folder.mjs';
+import {removeLog, startSession} from './start.mjs';
 
 function preferences({locale, touch, dark}) {
   return {
@@ -20,18 +23,31 @@ export const name = 'Firefox ESR';
 export const standIns = () => [];
 export const cannot = () => undefined;
 
+// A browser with PREFS, its own logging (Gecko's, into a file of
+// its own) on: {session, groups, log}.
+async function launch(prefs) {
+  const log = `${runFolder}/firefox-${process.pid}-${Date.now()}.log`;
+  const what = `Firefox ESR (${Object.values(prefs).join(', ')})`;
+  const started = await startSession(what, async ({step, log: logTo}) => {
+    logTo(log);
+    const browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+      headless: true, extraPrefsFirefox: prefs, timeout: 0, // the start's own deadline governs
+      env: {...process.env, MOZ_LOG_FILE: log, MOZ_LOG: 'timestamp,sync,Process:4,Widget:3,nsHttp:1'},
+    });
+    step('launched');
+    return browser;
+  });
+  return {...started, log};
+}
+
 export async function start() {
   const browsers = new Map();
   const browserFor = (settings) => {
     const prefs = preferences(settings);
     const key = JSON.stringify(prefs);
-    if (!browsers.has(key)) {
-      browsers.set(key, puppeteer.launch({
-        browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-        headless: true, extraPrefsFirefox: prefs,
-      }));
-    }
-    return browsers.get(key);
+    if (!browsers.has(key)) browsers.set(key, launch(prefs));
+    return browsers.get(key).then(({session}) => session);
   };
   const version = (await (await browserFor({locale: 'en-US'})).version()).replace('firefox/', '');
   return {
@@ -44,7 +60,12 @@ export async function start() {
       return tab(page, context);
     },
     async close() {
-      for (const browser of browsers.values()) await (await browser).close();
+      for (const started of browsers.values()) {
+        const {session, groups, log} = await started;
+        await session.close();
+        await Promise.all(groups.map(end));
+        removeLog(log);
+      }
     },
   };
 }

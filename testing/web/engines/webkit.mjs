@@ -6,11 +6,15 @@
 // MiniBrowser's window is never narrower than 447 px: what stands in for
 // them is in `standIns`, for the tests to say.
 import {spawn, execFileSync} from 'node:child_process';
+import {openSync, closeSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {remote} from 'webdriverio';
 import {webDriverPress} from './keys.mjs';
 import {framePath} from '../serve.mjs';
 import {kStartMs, readySelector} from './started.mjs';
+import {end} from './groups.mjs';
+import {runFolder} from './run_folder.mjs';
+import {removeLog, startSession} from './start.mjs';
 
 const driverPath = process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver';
 const miniBrowser = process.env.MINIBROWSER ??
@@ -23,27 +27,34 @@ const freePort = () => new Promise((found) => {
     probe.close(() => found(port));
   });
 });
+const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 
-const drivers = new Set();
-process.on('exit', () => drivers.forEach((driver) => driver.kill()));
+// WebKit's own channels for what a session's start goes through: its
+// processes and the automation that the driver connects to.
+const debugChannels = {WEBKIT_DEBUG: 'Automation,Process,Loading', G_MESSAGES_DEBUG: 'GLib-GIO'};
 
-async function startDriver(locale) {
-  const port = await freePort();
+// The driver, in a process group of its own that MiniBrowser and its web
+// processes join, writing its and their output to LOG; resolves once it
+// answers on its port.
+async function startDriver(port, locale, log, step) {
   const lang = `${locale.replace('-', '_')}.UTF-8`;
-  const driver = spawn(driverPath, [`--port=${port}`], {stdio: 'ignore', env: {...process.env, LANG: lang, LC_ALL: lang}});
-  // A driver left over never keeps the tests running, nor outlives them.
-  driver.unref();
-  drivers.add(driver);
-  driver.on('exit', () => drivers.delete(driver));
-  const deadline = Date.now() + 10000;
+  const output = openSync(log, 'w');
+  const driver = spawn(driverPath, [`--port=${port}`], {detached: true, stdio: ['ignore', output, output],
+    env: {...process.env, LANG: lang, LC_ALL: lang, ...debugChannels}});
+  closeSync(output);
+  driver.unref(); // what the tests leave running is ended by their close, and never waited for
+  const exited = new Promise((_, reject) => driver.on('exit', (code, signal) =>
+    reject(new Error(`${driverPath} ended (${signal ?? `exit code ${code}`})`))));
+  exited.catch(() => {}); // a driver that ends later is the tab's close
+  step('driver spawned');
   for (;;) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${port}/status`)).ok) return {driver, port};
-    } catch (failure) {
-      if (Date.now() > deadline) throw new Error(`${driverPath} does not answer: ${failure.message}`);
-    }
-    await new Promise((wait) => setTimeout(wait, 50));
+    const answered = await Promise.race([exited,
+      fetch(`http://127.0.0.1:${port}/status`).then((answer) => answer.ok, () => false)]);
+    if (answered) break;
+    await pause(50);
   }
+  step('driver answers');
+  return driver;
 }
 
 export const name = 'WebKitGTK';
@@ -57,16 +68,34 @@ export function standIns({viewport, touch}) {
   ];
 }
 
+// A driver and its MiniBrowser, in a session: {browser, groups, log}.
 async function session({locale, dark}) {
-  const {driver, port} = await startDriver(locale);
-  const browser = await remote({
-    hostname: '127.0.0.1', port, logLevel: 'error',
-    capabilities: {
-      'wdio:enforceWebDriverClassic': true,
-      'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation', ...(dark ? ['--dark-mode'] : [])]},
-    },
-  });
-  return {browser, driver};
+  let log;
+  const {session: browser, groups} = await startSession(`WebKitGTK (${locale}${dark ? ', dark' : ''})`,
+    async ({step, log: logTo}) => {
+      const port = await freePort();
+      log = `${runFolder}/webkit-${port}.log`;
+      logTo(log);
+      await startDriver(port, locale, log, step);
+      const browser = await remote({
+        hostname: '127.0.0.1', port, logLevel: 'silent', // a failure is the test's to say
+        connectionRetryCount: 0, // a failed command fails its test, never sent again unseen
+        capabilities: {
+          'wdio:enforceWebDriverClassic': true,
+          'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation', ...(dark ? ['--dark-mode'] : [])]},
+        },
+      });
+      step('session');
+      return browser;
+    });
+  return {browser, groups, log};
+}
+
+// Ends a session's browser, driver and web processes, every one.
+async function closeSession({browser, groups, log}) {
+  await browser.deleteSession().catch(() => {});
+  await Promise.all(groups.map(end));
+  removeLog(log);
 }
 
 // Why a test cannot run here at all, if it cannot.
@@ -80,13 +109,11 @@ export function cannot({viewport, touch}) {
 export async function start() {
   const first = await session({locale: 'en-US'});
   const version = first.browser.capabilities.browserVersion;
-  await first.browser.deleteSession();
-  first.driver.kill();
+  await closeSession(first);
   return {
     version,
     async open(settings) {
-      const {browser, driver} = await session(settings);
-      return tab(browser, driver, settings.viewport);
+      return tab(await session(settings), settings.viewport);
     },
     close: async () => {},
   };
@@ -99,7 +126,8 @@ async function fitWindow(browser, {width, height}) {
   await browser.setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
 }
 
-function tab(browser, driver, viewport) {
+function tab(started, viewport) {
+  const {browser} = started;
   // Narrower than a window can be: the page in a frame of the viewport's
   // size, at the window's top left, so that points are the same in both.
   const framed = viewport.width < kNarrowestWindow;
@@ -154,10 +182,7 @@ function tab(browser, driver, viewport) {
     async screenshot(path, {selector} = {}) {
       await (selector ? (await browser.$(selector)).saveScreenshot(path) : browser.saveScreenshot(path));
     },
-    async close() {
-      await browser.deleteSession().catch(() => {});
-      driver.kill();
-    },
+    close: () => closeSession(started),
   };
   return self;
 }

@@ -2,9 +2,11 @@
 // one browser of the engine under test, started before a file's tests and
 // closed after them, and the folder the screenshots go to.
 import {after, before} from 'node:test';
+import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
 import {axeFile, engine, open, pageFolder, serve} from '../../../testing/web/browser.mjs';
+import {endOurs, leftOver} from '../../../testing/web/engines/groups.mjs';
 
 export const shots = `${process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots'}/${process.env.ZENTREL_ENGINE ?? 'chromium'}`;
 
@@ -63,6 +65,10 @@ export function session() {
   after(async () => {
     await app.browser?.close();
     app.server?.close();
+    // Whatever a failed test left open ends with the file, and nothing else
+    // of the run's is left.
+    await endOurs();
+    assert.deepEqual(leftOver(), [], 'processes of the run left running');
   });
   return app;
 }

@@ -1,0 +1,10 @@
+// Where a run of the page's tests keeps its notes, one folder an engine: how
+// long each session took to start, the process groups it started, and the
+// evidence of a start that failed. scripts/test-web.sh empties it before the
+// engine's run and reports on it after (testing/web/run_report.mjs).
+import {mkdirSync} from 'node:fs';
+import {resolve} from 'node:path';
+
+export const runFolder = resolve(process.env.ZENTREL_WEB_RUN ??
+  `build/web-run/${process.env.ZENTREL_ENGINE ?? 'chromium'}`);
+mkdirSync(runFolder, {recursive: true});
