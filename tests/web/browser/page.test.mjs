@@ -64,6 +64,42 @@ async function answerReports(tab, run, step) {
   }
 }
 
+// What the runner does of each step of the table, by name.
+const steps = {
+  async type(tab, run, step, {click, press, keys}) {
+    await click(step.type, {});
+    await tab.press('Control+A');
+    if (step.text === '') await press('Delete');
+    await keys(step.text);
+  },
+  async append(tab, run, step, {click, keys}) {
+    await click(step.append, {});
+    await tab.press('End');
+    await keys(step.text);
+  },
+  async paste(tab, run, step, {click}) {
+    await click(step.paste, {});
+    await tab.press('Control+A');
+    // As a paste inserts it: one edit of the whole text.
+    await tab.evaluate((text) => document.execCommand('insertText', false, text), spelled(step.text));
+    await answerReports(tab, run, step);
+  },
+  async click(tab, run, step, {click}) {
+    await click(step.click, step);
+    await answerReports(tab, run, step);
+  },
+  async drag(tab, run, step) {
+    const middle = await pointOf(tab, step.drag);
+    const offset = step.by ?? step.from;
+    const away = [middle[0] + offset[0], middle[1] + offset[1]];
+    await (step.by ? tab.drag(middle, away) : tab.drag(away, middle));
+    await answerReports(tab, run, step);
+  },
+  keys: (tab, run, step, {keys}) => keys(step.keys),
+  press: (tab, run, step, {press}) => press(step.press),
+  expect: (tab, run, step) => check(tab, run, step.expect),
+};
+
 async function act(tab, run, step) {
   const click = async (name, options) => {
     const [x, y] = await pointOf(tab, name, options);
@@ -79,38 +115,35 @@ async function act(tab, run, step) {
     await tab.press(key);
     await answerReports(tab, run, step);
   };
-  if (step.type !== undefined) {
-    await click(step.type, {});
-    await tab.press('Control+A');
-    if (step.text === '') await press('Delete');
-    await keys(step.text);
-  } else if (step.append !== undefined) {
-    await click(step.append, {});
-    await tab.press('End');
-    await keys(step.text);
-  } else if (step.paste !== undefined) {
-    await click(step.paste, {});
-    await tab.press('Control+A');
-    // As a paste inserts it: one edit of the whole text.
-    await tab.evaluate((text) => document.execCommand('insertText', false, text), spelled(step.text));
-    await answerReports(tab, run, step);
-  } else if (step.click !== undefined) {
-    await click(step.click, step);
-    await answerReports(tab, run, step);
-  } else if (step.drag !== undefined) {
-    const middle = await pointOf(tab, step.drag);
-    const offset = step.by ?? step.from;
-    const away = [middle[0] + offset[0], middle[1] + offset[1]];
-    await (step.by ? tab.drag(middle, away) : tab.drag(away, middle));
-    await answerReports(tab, run, step);
-  } else if (step.keys !== undefined) {
-    await keys(step.keys);
-  } else if (step.press !== undefined) {
-    await press(step.press);
-  } else {
-    await check(tab, run, step.expect);
-  }
+  const [name] = Object.keys(step).filter((key) => key in steps);
+  await steps[name](tab, run, step, {click, keys, press});
 }
+
+// What the runner checks of each check of the table, by name, given what
+// the page shows.
+const checks = {
+  texts: (expected, seen) => eachField(expected, seen.texts, 'text'),
+  async lengths(expected, seen, tab) {
+    // WebKit holds no more than 524,288 characters in a field, by its own
+    // rule: the field keeps what its engine lets it.
+    const most = await tab.evaluate(() =>
+      Object.assign(document.createElement('input'), {value: 'x'.repeat(1 << 21)}).value.length);
+    for (const [name, length] of Object.entries(expected)) {
+      assert.equal(seen.texts[name].length, Math.min(length, most), `${name} length (at most ${most} here)`);
+    }
+  },
+  focus: (expected, seen) => assert.equal(seen.focus, expected, 'focus'),
+  selected: (expected, seen) => eachField(expected, seen.selected, 'selected'),
+  tooltips: (expected, seen) => eachField(expected, seen.tooltips, 'tooltip'),
+  day: (expected, seen) => assert.equal(seen.day, expected, 'day'),
+  opened: async (expected, seen, tab, run) =>
+    assert.equal(await tabsOpened(tab, run, expected), expected, 'opened'),
+  report: (expected, seen) => assert.deepEqual(seen.report, expected, 'the modal report'),
+  reports: (expected, seen, tab, run) => assert.deepEqual(run.reports, expected.map(spelled), 'reports'),
+};
+const eachField = (expected, seen, what) => {
+  for (const [name, text] of Object.entries(expected)) assert.equal(seen[name], text, `${name} ${what}`);
+};
 
 async function check(tab, run, expected) {
   const seen = await tab.evaluate(() => {
@@ -127,29 +160,31 @@ async function check(tab, run, expected) {
         text: document.getElementById('reportText').textContent},
     };
   });
-  for (const [name, text] of Object.entries(expected.texts ?? {})) assert.equal(seen.texts[name], text, name);
-  if (expected.lengths) {
-    // WebKit holds no more than 524,288 characters in a field, by its own
-    // rule: the field keeps what its engine lets it.
-    const most = await tab.evaluate(() =>
-      Object.assign(document.createElement('input'), {value: 'x'.repeat(1 << 21)}).value.length);
-    for (const [name, length] of Object.entries(expected.lengths)) {
-      assert.equal(seen.texts[name].length, Math.min(length, most), `${name} length (at most ${most} here)`);
+  for (const [name, value] of Object.entries(expected)) await checks[name](value, seen, tab, run);
+}
+
+// Why a scenario cannot run as written: each key, step or check in it that
+// the table's description does not hold, by name.
+function unknowns(scenario) {
+  const {holds} = behaviours;
+  const takes = (key) => Object.values(holds.steps).some((kind) => kind.with.includes(key));
+  const inSteps = (list, where) => list.flatMap((step, index) => {
+    const at = `${where}step ${index + 1}: `;
+    const keys = Object.keys(step);
+    const named = keys.filter((key) => key in holds.steps);
+    if (named.length !== 1) {
+      return [...(named.length > 1 ? [`${at}two steps in one: ${named.join(', ')}`] : []),
+        ...keys.filter((key) => !takes(key)).map((key) => `${at}no step '${key}'`)];
     }
-  }
-  if (expected.focus !== undefined) assert.equal(seen.focus, expected.focus, 'focus');
-  for (const [name, text] of Object.entries(expected.selected ?? {})) {
-    assert.equal(seen.selected[name], text, `${name} selected`);
-  }
-  for (const [name, text] of Object.entries(expected.tooltips ?? {})) {
-    assert.equal(seen.tooltips[name], text, `${name} tooltip`);
-  }
-  if (expected.day !== undefined) assert.equal(seen.day, expected.day, 'day');
-  if (expected.opened !== undefined) {
-    assert.equal(await tabsOpened(tab, run, expected.opened), expected.opened, 'opened');
-  }
-  if (expected.report !== undefined) assert.deepEqual(seen.report, expected.report, 'the modal report');
-  if (expected.reports !== undefined) assert.deepEqual(run.reports, expected.reports.map(spelled), 'reports');
+    return [
+      ...keys.filter((key) => key !== named[0] && !holds.steps[named[0]].with.includes(key))
+        .map((key) => `${at}${named[0]} takes no '${key}'`),
+      ...Object.keys(step.expect ?? {}).filter((key) => !(key in holds.checks)).map((key) => `${at}no check '${key}'`),
+      ...inSteps(step.answer ?? [], `${at}answer `),
+    ];
+  });
+  return [...Object.keys(scenario).filter((key) => !(key in holds.scenario)).map((key) => `no scenario key '${key}'`),
+    ...inSteps(scenario.steps, '')];
 }
 
 // The page with today fixed at DATE (a local date, as new Date(y, m, d)).
@@ -161,6 +196,12 @@ const openOn = (date, options = {}) => app.openServed({init: `{
   };
 }`}, options);
 
+test('the runner runs every step and check the table holds, and no other', () => {
+  const sorted = (object) => Object.keys(object).sort();
+  assert.deepEqual(sorted(steps), sorted(behaviours.holds.steps));
+  assert.deepEqual(sorted(checks), sorted(behaviours.holds.checks));
+});
+
 // With touch, every click is a tap; what needs a mouse is not run there.
 const devices = {'at desktop size, with a mouse': {}, 'on a phone, with touch': phones['360 × 740']};
 for (const [device, options] of Object.entries(devices)) {
@@ -168,6 +209,7 @@ for (const [device, options] of Object.entries(devices)) {
     for (const scenario of behaviours.scenarios) {
       const skip = scenario.mouse && options.touch && 'a mouse of its own';
       test(scenario.name, {skip}, async () => {
+        assert.deepEqual(unknowns(scenario), []);
         const [year, month, day] = (scenario.today ?? '').split('-').map(Number);
         const tab = await (scenario.today ? openOn(new Date(year, month - 1, day), options) : app.open(options));
         const run = {reports: [], answered: new Set(), tabs: await tab.tabs(), touch: Boolean(options.touch)};
