@@ -12,7 +12,8 @@ import {drawnCases} from './drawn_cases.mjs';
 
 const count = Number(process.env.ZENTREL_DIFFERENTIAL_COUNT ?? 1_000_000);
 
-test(`${count} drawn cases give the native outputs`, async () => {
+// A case takes some 0.1 ms; a hang fails in a millisecond a case.
+test(`${count} drawn cases give the native outputs`, {timeout: count}, async () => {
   const figures = await loadFigures(await readFile(`${pageFolder}/figures.wasm`));
   const found = [];
   let cases = 0;

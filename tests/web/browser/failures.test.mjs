@@ -3,13 +3,13 @@
 // without what the page needs; a fault of the module that is not one of the
 // figures' own. And what keeps it safe and current: its Content-Security-
 // Policy, and an offline copy that a new build replaces whole.
-import {describe, test} from 'node:test';
+import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {clickOn, fromServiceWorker, pageFolder, serve} from '../../../testing/web/browser.mjs';
-import {controlled, session, value} from './session.mjs';
+import {clickOn, fromServiceWorker, pageFolder} from '../../../testing/web/browser.mjs';
+import {controlled, session, test, value} from './session.mjs';
 
 const app = session();
 
@@ -123,7 +123,7 @@ test('the Content-Security-Policy admits all the page does, and no script of any
 test("a new build's offline copy is taken from the network, not from the browser's HTTP cache", async () => {
   const folder = await mkdtemp(join(tmpdir(), 'zentrel-web-'));
   await cp(pageFolder, folder, {recursive: true});
-  const cached = await serve(folder, {cacheFor: 86400});
+  const cached = await app.serve(folder, {cacheFor: 86400});
   const tab = await app.open({url: cached.url});
   await controlled(tab);
   // The next build: another page, and so another cache name.

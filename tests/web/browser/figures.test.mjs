@@ -1,10 +1,9 @@
 // The native build against the figures' WebAssembly as the engine under
 // test runs it: a drawn sample, worked out inside the page, by the page's
 // own figures.js and figures.wasm.
-import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {drawnCases} from '../drawn_cases.mjs';
-import {session} from './session.mjs';
+import {session, test} from './session.mjs';
 
 const count = Number(process.env.ZENTREL_PAGE_DIFFERENTIAL_COUNT ?? 20_000);
 const kBatch = 2000;

@@ -3,10 +3,10 @@
 // a phone does not zoom into, targets a finger can hit; in portrait, with
 // the on-screen keyboard up, the field being typed into and the four
 // results in view.
-import {describe, test} from 'node:test';
+import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {boxOf, cannotRun, clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
-import {session, shots} from './session.mjs';
+import {session, shots, test} from './session.mjs';
 
 const kLegiblePx = 16, kTargetPx = 44;
 const kKeyboardShare = 0.45; // of the screen's height, as phones' keyboards take

@@ -1,12 +1,21 @@
 // What the page's test files share: the built page served on loopback and
 // one browser of the engine under test, started before a file's tests and
 // closed after them, and the folder the screenshots go to.
-import {after, before} from 'node:test';
+import {after, before, test as nodeTest} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
 import {axeFile, engine, open, pageFolder, serve} from '../../../testing/web/browser.mjs';
 import {endOurs, leftOver} from '../../../testing/web/engines/groups.mjs';
+
+// Every test of the page's has a time limit, so that a hang fails that test,
+// named, in place of the run: room for a session's start tried twice, and a
+// slow machine. test(name, [options], body), as node:test's.
+const kTestMs = 180000;
+export function test(name, ...rest) {
+  const body = rest.pop();
+  return nodeTest(name, {timeout: kTestMs, ...rest[0]}, body);
+}
 
 export const shots = `${process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots'}/${process.env.ZENTREL_ENGINE ?? 'chromium'}`;
 
@@ -37,13 +46,22 @@ export function contrast(a, b) {
 }
 
 export function session() {
+  // Every server a test starts, closed with the file whatever the test did:
+  // one left listening would keep the file's process from ever ending.
+  const servers = new Set();
   const app = {
+    // FOLDER served with serve's OPTIONS, until the file ends at the latest.
+    async serve(folder, options) {
+      const server = await serve(folder, options);
+      servers.add(server);
+      return server;
+    },
     // The page open in a new tab (options: open's, and url).
     open: (options = {}) => open(app.browser, options.url ?? app.url, options),
     // The page served with serve's OPTIONS of its own (a script to run
     // first, answers of its own...), open; closing the tab stops the server.
     async openServed(serving, options = {}) {
-      const server = await serve(pageFolder, serving);
+      const server = await app.serve(pageFolder, serving);
       const tab = await open(app.browser, server.url, options);
       tab.server = server;
       const close = tab.close;
@@ -56,19 +74,19 @@ export function session() {
   };
   before(async () => {
     // Beside the page: axe, and the differential's comparison.
-    app.server = await serve(pageFolder, {files: {'/axe.min.js': axeFile,
+    app.server = await app.serve(pageFolder, {files: {'/axe.min.js': axeFile,
       '/figure_cases.mjs': fileURLToPath(new URL('../figure_cases.mjs', import.meta.url))}});
     app.url = app.server.url;
     app.browser = await engine.start();
     await mkdir(shots, {recursive: true});
-  });
+  }, {timeout: kTestMs});
   after(async () => {
     await app.browser?.close();
-    app.server?.close();
+    for (const server of servers) server.close();
     // Whatever a failed test left open ends with the file, and nothing else
     // of the run's is left.
     await endOurs();
     assert.deepEqual(leftOver(), [], 'processes of the run left running');
-  });
+  }, {timeout: kTestMs});
   return app;
 }

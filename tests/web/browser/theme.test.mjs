@@ -4,10 +4,10 @@
 // with a report up too; the banner and the link keep the colours the
 // description gives them (the banner's red on yellow reads at 3.7:1 only,
 // as designed, and large in the touch layout).
-import {describe, test} from 'node:test';
+import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
-import {contrast, luminance, session, shots} from './session.mjs';
+import {contrast, luminance, session, shots, test} from './session.mjs';
 
 const app = session();
 const kLegibleRatio = 4.5;
