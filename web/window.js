@@ -31,14 +31,24 @@ function cannotCompute(failure) {
 const supported = !document.documentElement.hasAttribute('data-unsupported');
 
 // The browser's locale: the decimal separator for both conversions, and the
-// calendar's day names, from a worker (locale.js).
+// calendar's day names, from a worker (locale.js). Each answer names the
+// request it answers, and only the latest request's is used: of two quick
+// changes of language, the second wins.
 const localeWorker = supported ? new Worker(new URL('locale.js', import.meta.url)) : null;
+let latestRequest = 0;
 function readLocale() {
+  const request = ++latestRequest;
   return new Promise((done) => {
-    localeWorker.addEventListener('message', ({data}) => done(data), {once: true});
-    localeWorker.postMessage(navigator.language);
+    const answered = ({data}) => {
+      if (data.request !== request) return;
+      localeWorker.removeEventListener('message', answered);
+      done(data);
+    };
+    localeWorker.addEventListener('message', answered);
+    localeWorker.postMessage({request, language: navigator.language});
   });
 }
+const isLatest = ({request}) => request === latestRequest;
 function useLocale({decimalSeparator, dayNames}) {
   figures?.setDecimalSeparator(decimalSeparator);
   calendar.setDayNames(dayNames);
@@ -192,10 +202,10 @@ const calendar = new MonthGrid(Calendar1);
 if (supported) {
   addEventListener('languagechange', async () => {
     const changed = await readLocale();
-    guarded(() => useLocale(changed));
+    if (isLatest(changed)) guarded(() => useLocale(changed));
   });
   const settings = await locale;
-  guarded(() => useLocale(settings));
+  if (isLatest(settings)) guarded(() => useLocale(settings));
 }
 if (figures) {
   guarded(handlers.FormCreate);

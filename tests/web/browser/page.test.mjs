@@ -2,13 +2,13 @@
 // desktop size with a mouse and on a phone with touch; the layout against
 // the desktop window's; an Italian browser; a reload with the network off;
 // what of the report, the calendar and the link is the page's own; axe.
-import {describe, test} from 'node:test';
+import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
 import {clickOn, phones, pointOn, standingIn} from '../../../testing/web/browser.mjs';
-import {contrast, controlled, session, shots, value} from './session.mjs';
+import {contrast, controlled, session, shots, test, value} from './session.mjs';
 
 const behaviours = JSON.parse(await readFile(new URL('../../behaviours.json', import.meta.url)));
 // The window as its description lays it out.
@@ -316,6 +316,31 @@ test('an Italian browser reads and writes the decimal comma and names the days i
   assert.equal(await value(tab, 'etMtsec'), '11,7208333333333');
   const days = await tab.evaluate(() => [...document.querySelectorAll('#Calendar1 th')].map((cell) => cell.textContent));
   assert.deepEqual(days, ['dom', 'lun', 'mar', 'mer', 'gio', 'ven', 'sab']);
+  await tab.close();
+});
+
+test('of two quick changes of language, the second one wins', async () => {
+  // As the browser changes it: its language, then languagechange.
+  const tab = await app.openServed({init: `{
+    let language = navigator.language;
+    Object.defineProperty(Navigator.prototype, 'language', {get: () => language});
+    globalThis.changeLanguage = (next) => {
+      language = next;
+      dispatchEvent(new Event('languagechange'));
+    };
+  }`});
+  await tab.evaluate(() => {
+    changeLanguage('it-IT');
+    changeLanguage('ja-JP');
+  });
+  const firstDay = () => tab.evaluate(() => document.querySelector('#Calendar1 th').textContent);
+  for (const deadline = Date.now() + 5000; await firstDay() !== '日' && Date.now() < deadline;) {
+    await new Promise((wait) => setTimeout(wait, 50));
+  }
+  assert.equal(await firstDay(), '日', 'the day names');
+  await typeInto(tab, 'etOre', '1');
+  await typeInto(tab, 'etKm', '10');
+  assert.equal(await value(tab, 'etMtsec'), '2.77777777777778', 'the decimal mark');
   await tab.close();
 });
 
