@@ -5,8 +5,10 @@ sizes, captions, fonts, colours, tab order), its style (the system's dark
 colours last), the scripts beside it, the figures' WebAssembly, the icons,
 the manifest, and the service worker with the list of files it keeps for
 offline use. Which handler each
-change or click calls comes from the description's connections, and the
-page's Content-Security-Policy admits its one inline style by its hash.
+change or click calls comes from the description's connections. The page's
+style and its first script (start.js) are written into it, so that its
+first screen needs nothing but the document, and its
+Content-Security-Policy admits each by its hash.
 Usage: build_page.py FIGURES_WASM OUT_DIR"""
 import base64
 import hashlib
@@ -30,8 +32,8 @@ REFERENCES = {
     ".js": re.compile(r"""(?:\bfrom |\bimport |new URL\(|register\()'(?:\./)?([\w.-]+)'"""),
     ".webmanifest": re.compile(r'"src": "([\w.-]+)"'),
 }
-STATIC_IMPORT = re.compile(r"""^import .* from '\./([\w.-]+)';$""", re.M)
 LEGIBLE_PX = 16  # below this, a phone zooms into a field that takes the focus
+INLINE_SCRIPT = "start.js"  # written into the page, and so no file of its own
 ICONS = {"icon.svg": "zentrel.svg", "icon-192.png": "zentrel-192.png",
          "icon-512.png": "zentrel-512.png"}
 
@@ -85,7 +87,13 @@ def control_html(widget, slots, tab_stop):
     if kind.endswith("PushButton"):
         return f'<button id="{name}" type="button"{wiring}>{text}</button>'
     if kind.endswith("MonthGrid"):
-        return f'<table id="{name}" role="grid" tabindex="0" aria-label="{label}"{wiring}></table>'
+        # Its frame as it will be: a header row and six rows of days, each
+        # cell named by its row and column for start.js to fill in.
+        head = "<tr>" + '<th scope="col"></th>' * 7 + "</tr>"
+        days = "".join("<tr>" + "".join(f'<td id="{name}-{row}-{column}"></td>' for column in range(7))
+                       + "</tr>" for row in range(1, 7))
+        return (f'<table id="{name}" role="grid" tabindex="0" aria-label="{label}"{wiring}>'
+                f"<thead>{head}</thead><tbody>{days}</tbody></table>")
     if kind.endswith("LinkLabel"):
         address = html.escape(text_of(widget, "address"))
         return (f'<a id="{name}" href="{address}" target="_blank" rel="noopener" '
@@ -157,7 +165,7 @@ def page_files():
     offline copy: each kept in web/, or made by the build (the WebAssembly,
     the icons, the service worker). A name found nowhere stops the build."""
     made = {"figures.wasm", "sw.js", *ICONS}
-    found, todo = set(), ["index.html"]
+    found, todo = set(), ["index.html", INLINE_SCRIPT]
     while todo:
         name = todo.pop()
         source = HERE / name
@@ -172,21 +180,20 @@ def page_files():
     return sorted(found - made), sorted(found & made)
 
 
-def module_preloads(module):
-    """A preload for each module that MODULE imports, at once or in turn, so
-    that the browser fetches them all together."""
-    imported, todo = [], [module]
-    while todo:
-        for named in STATIC_IMPORT.findall((HERE / todo.pop()).read_text()):
-            if named not in imported:
-                imported.append(named)
-                todo.append(named)
-    return "\n".join(f'<link rel="modulepreload" href="{name}">' for name in imported)
+def compact(text):
+    """Our own style or script as it goes into the page, which it must reach
+    in as few bytes as it can: without its comments (CSS's, or a script's
+    whole-line ones), indentation and blank lines. None of them holds a
+    string that a comment's or a line's start could be mistaken in."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    lines = (line.strip() for line in text.splitlines())
+    return "\n".join(line for line in lines if line and not line.startswith("//"))
 
 
-def style_hash(style):
-    """The Content-Security-Policy source that admits exactly this inline style."""
-    return "'sha256-" + base64.b64encode(hashlib.sha256(style.encode()).digest()).decode() + "'"
+def source_hash(inline):
+    """The Content-Security-Policy source that admits exactly this inline
+    style or script."""
+    return "'sha256-" + base64.b64encode(hashlib.sha256(inline.encode()).digest()).decode() + "'"
 
 
 def main():
@@ -197,14 +204,16 @@ def main():
     kept, made = page_files()
     title, controls, layout_css = layout(TOP / "resources" / "conv.ui")
     # The dark colours last: they hold in either layout.
-    style = "\n".join(["", (HERE / "style.css").read_text().strip(), layout_css,
-                       (HERE / "dark.css").read_text().strip(), ""])
+    style = compact("\n".join([(HERE / "style.css").read_text(), layout_css,
+                                (HERE / "dark.css").read_text()]))
+    start = compact((HERE / INLINE_SCRIPT).read_text())
     page = (HERE / "index.html").read_text()
     page = (page.replace("{{title}}", html.escape(title))
-            .replace("{{style-hash}}", style_hash(style))
+            .replace("{{style-hash}}", source_hash(style))
             .replace("{{style}}", style)
-            .replace("{{controls}}", controls)
-            .replace("{{module-preloads}}", module_preloads("window.js")))
+            .replace("{{start-hash}}", source_hash(start))
+            .replace("{{start}}", start)
+            .replace("{{controls}}", controls))
     (out / "index.html").write_text(page)
     for name in kept:
         shutil.copy(HERE / name, out / name)

@@ -1,18 +1,18 @@
 // The month calendar: a 7 × 7 grid, a header row of the locale's short day
 // names (Sunday first, given by setDayNames) above the days of one month,
-// today selected. The month
-// never changes; the user picks a day of it with the mouse or the keys, which
-// move within the grid and never wrap into another row.
+// today selected. Its cells come with the page (build_page.py), and this
+// month's days and today with its first script (start.js). The month never
+// changes; the user picks a day of it with the mouse or the keys, which move
+// within the grid and never wrap into another row.
 const kColumns = 7, kRows = 7;
 const kDefaultDayNames = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 
 export class MonthGrid {
-  constructor(table, today = new Date()) {
+  constructor(table) {
     this.table = table;
-    this.year = today.getFullYear();
-    this.month = today.getMonth();
-    this.day = today.getDate();
-    this.build();
+    // Today, as start.js found it when it filled the month in.
+    [this.year, this.month, this.day] = table.dataset.today.split('-').map(Number);
+    --this.month;
     this.show();
     table.addEventListener('keydown', (event) => this.onKey(event));
     table.addEventListener('pointerdown', (event) => this.onPointer(event));
@@ -32,25 +32,6 @@ export class MonthGrid {
   }
   get selectedRow() { return 1 + Math.floor((this.day - 1 + this.leadingBlanks) / kColumns); }
   get selectedColumn() { return (this.day - 1 + this.leadingBlanks) % kColumns; }
-
-  build() {
-    const head = this.table.createTHead().insertRow();
-    for (let column = 0; column < kColumns; ++column) {
-      const cell = document.createElement('th');
-      cell.scope = 'col';
-      head.appendChild(cell);
-    }
-    const body = this.table.createTBody();
-    for (let row = 1; row < kRows; ++row) {
-      const cells = body.insertRow();
-      for (let column = 0; column < kColumns; ++column) {
-        const cell = cells.insertCell();
-        cell.id = `${this.table.id}-${row}-${column}`;
-        const day = this.dayAt(row, column);
-        cell.textContent = day === 0 ? '' : String(day);
-      }
-    }
-  }
 
   // The locale's short and long names, Sunday first; the built-in short
   // ones where it gives none.

@@ -4,7 +4,10 @@
 // while its field has the focus. Every handler runs in a guard that reports
 // its fault and lets whatever raised the event go on. Which handler each
 // control calls, and the tab order, come with the page from the window's
-// description (data-change, data-click, data-tab).
+// description (data-change, data-click, data-tab). The page's first script
+// (start.js) has drawn the first screen and kept what the user did since;
+// once the figures and the browser's locale are in, the window does it, as
+// if it were done just then.
 import {loadFigures, KMH, MTSEC, GRASSI, CAL} from './figures.js';
 import {showReport} from './report.js';
 import {MonthGrid} from './calendar.js';
@@ -27,14 +30,11 @@ function cannotCompute(failure) {
   form.inert = true;
 }
 
-// Where support.js found the browser lacking, the window does not start.
-const supported = !document.documentElement.hasAttribute('data-unsupported');
-
 // The browser's locale: the decimal separator for both conversions, and the
 // calendar's day names, from a worker (locale.js). Each answer names the
 // request it answers, and only the latest request's is used: of two quick
 // changes of language, the second wins.
-const localeWorker = supported ? new Worker(new URL('locale.js', import.meta.url)) : null;
+const localeWorker = new Worker(new URL('locale.js', import.meta.url));
 let latestRequest = 0;
 function readLocale() {
   const request = ++latestRequest;
@@ -54,13 +54,16 @@ function useLocale({decimalSeparator, dayNames}) {
   calendar.setDayNames(dayNames);
 }
 
-const locale = supported ? readLocale() : null;
+// All the window waits for; from here on it acts at once, so that nothing
+// the user does falls between what start.js kept and what it takes.
+const locale = readLocale();
 let figures;
 try {
-  if (supported) figures = await loadFigures(new URL('figures.wasm', import.meta.url));
+  figures = await loadFigures(new URL('figures.wasm', import.meta.url));
 } catch (failure) {
   cannotCompute(failure);
 }
+const settings = await locale;
 
 function guarded(body) {
   try {
@@ -120,7 +123,10 @@ function setText(field, text) {
   change(field);
 }
 
-const hasFocus = (field) => document.activeElement === field;
+// An edit done again once the figures are in is done with the focus in its
+// field, as it was.
+let replayedIn = null;
+const hasFocus = (field) => (replayedIn ?? document.activeElement) === field;
 const text = (field) => field.value;
 
 const handlers = {
@@ -199,17 +205,30 @@ document.addEventListener('pointerdown', (event) => guarded(() => {
 addEventListener('resize', hideReadout);
 const calendar = new MonthGrid(Calendar1);
 
-if (supported) {
-  addEventListener('languagechange', async () => {
-    const changed = await readLocale();
-    if (isLatest(changed)) guarded(() => useLocale(changed));
-  });
-  const settings = await locale;
-  if (isLatest(settings)) guarded(() => useLocale(settings));
-}
+addEventListener('languagechange', async () => {
+  const changed = await readLocale();
+  if (isLatest(changed)) guarded(() => useLocale(changed));
+});
+if (isLatest(settings)) guarded(() => useLocale(settings));
+// What the user did while the figures were on their way, done now, in
+// order, as if just done: an edit raises its field's change (once for a run
+// of keys in one field, with its text as it stands), a click on the button
+// resets, and the calendar takes its presses and keys. The fields hold the
+// zeros the creation event would write.
+const early = zentrelEarly().filter((event, at, all) =>
+  event.type !== 'input' || all[at + 1]?.type !== 'input' || all[at + 1].target !== event.target);
 if (figures) {
-  guarded(handlers.FormCreate);
   for (const result of [etKmh, etMtsec, etGrassi, etCal]) showTooltip(result);
-  focusFromKeyboard(etOre);
+  for (const event of early) {
+    if (event.type === 'input') {
+      replayedIn = event.target;
+      change(event.target);
+      replayedIn = null;
+    } else if (event.target.closest('#BotAzzera')) {
+      guarded(handlers.FormCreate);
+    } else {
+      guarded(() => (event.type === 'keydown' ? calendar.onKey(event) : calendar.onPointer(event)));
+    }
+  }
 }
 document.documentElement.dataset.ready = '';

@@ -2,7 +2,9 @@
 // open in one engine, Debian's own: Chromium, Firefox ESR or WebKitGTK, as
 // ZENTREL_ENGINE names it (default chromium). Each engine is one module in
 // engines/ behind the same small tab:
-//   goto(url), reload()           and wait until the page has started
+//   goto(url, {ready}), reload()  and wait until the page has started (with
+//                                 ready: false, only until it has loaded)
+//   started()                     waits until the page has started
 //   evaluate(body, arg)           body(arg) run in the page, its result awaited
 //   type(text), press(keys)       key by key; 'Enter', 'Shift+Tab', 'Control+A'
 //   click(x, y, {count}), tap(x, y), drag(from, to)    at viewport points
@@ -48,10 +50,11 @@ export const cannotRun = (options) => engine.cannot({...desktop, ...options});
 
 // The page at URL in a new tab of BROWSER (an engine's started browser), in
 // a context of its own. Options: locale (default en-US), viewport, touch,
-// scale (the device pixel ratio), dark.
+// scale (the device pixel ratio), dark, and ready (default true: wait until
+// the page has started).
 export async function open(browser, url, options = {}) {
   const tab = await browser.open({locale: 'en-US', ...desktop, touch: false, scale: 1, dark: false, ...options});
-  await tab.goto(url);
+  await tab.goto(url, {ready: options.ready ?? true});
   return tab;
 }
 

@@ -1,10 +1,12 @@
-// The page served from its folder on loopback, as any static server would.
+// The page served from its folder on loopback, as any static server would:
+// its text compressed for a browser that takes gzip.
 // What a test needs to set up in the browser is done here, the same for
 // every engine: a script of its own that runs before the page's, files the
 // test adds beside the page, and answers of its own for some paths.
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, resolve} from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -38,22 +40,23 @@ export const fromServiceWorker = (request) => /no-cache/.test(request.headers['c
 // then finds no server at all.
 export async function serve(folder = pageFolder, {cacheFor, init, files = {}, answers = {}} = {}) {
   const caching = cacheFor === undefined ? {} : {'cache-control': `max-age=${cacheFor}`};
-  const send = (response, type, body) => {
-    response.writeHead(200, {'content-type': type, ...caching});
-    response.end(body);
+  const send = (request, response, type, body) => {
+    const compressed = /gzip/.test(request.headers['accept-encoding'] ?? '') && !/wasm|png/.test(type);
+    response.writeHead(200, {'content-type': type, ...caching, ...(compressed ? {'content-encoding': 'gzip'} : {})});
+    response.end(compressed ? gzipSync(body) : body);
   };
   const server = createServer(async (request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (path.endsWith('/')) path += 'index.html';
     try {
       if (answers[path] && (await answers[path](request, response)) !== false) return;
-      if (init !== undefined && path === initPath) return send(response, types['.js'], init);
-      if (path === framePath) return send(response, types['.html'], frame);
+      if (init !== undefined && path === initPath) return send(request, response, types['.js'], init);
+      if (path === framePath) return send(request, response, types['.html'], frame);
       const file = files[path] ?? normalize(join(folder, path));
       if (!files[path] && !file.startsWith(folder)) throw new Error('outside the folder');
       let body = await readFile(file);
       if (init !== undefined && path === '/index.html') body = withInit(body.toString());
-      send(response, types[extname(file)] ?? 'application/octet-stream', body);
+      send(request, response, types[extname(file)] ?? 'application/octet-stream', body);
     } catch {
       response.writeHead(404).end();
     }
@@ -70,7 +73,7 @@ export async function serve(folder = pageFolder, {cacheFor, init, files = {}, an
 }
 
 function withInit(page) {
-  const first = '<script src="support.js"';
+  const first = '<script>'; // the page's own first script, in the page
   if (!page.includes(first)) throw new Error(`the page has no ${first}`);
   return page.replace(first, `<script src="${initPath.slice(1)}"></script>\n${first}`);
 }

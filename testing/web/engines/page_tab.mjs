@@ -7,14 +7,15 @@ import {kStartMs, readySelector} from './started.mjs';
 export function pageTab(page, own) {
   const ready = () => page.waitForSelector(readySelector, {timeout: kStartMs});
   return {
-    async goto(url) {
+    async goto(url, {ready: started = true} = {}) {
       await page.goto(url);
-      await ready();
+      if (started) await ready();
     },
     async reload() {
       await page.reload();
       await ready();
     },
+    started: ready,
     evaluate: (body, arg) => page.evaluate(body, arg),
     type: async (text) => {
       for (const key of text) await page.keyboard.type(key);

@@ -146,7 +146,7 @@ function tab(started, viewport) {
   const keyboard = (actions) => browser.performActions([{type: 'key', id: 'keyboard', actions}])
     .then(() => browser.releaseActions());
   const self = {
-    async goto(url) {
+    async goto(url, {ready: started = true} = {}) {
       if (!framed) {
         await fitWindow(browser, viewport);
         await browser.url(url);
@@ -157,8 +157,9 @@ function tab(started, viewport) {
         await browser.execute((src) => { document.querySelector('iframe').src = src; }, url);
         await browser.switchToFrame(await browser.$('iframe'));
       }
-      await ready();
+      if (started) await ready();
     },
+    started: ready,
     async reload() {
       await browser.execute(() => location.reload());
       await browser.pause(100);

@@ -319,6 +319,24 @@ test('an Italian browser reads and writes the decimal comma and names the days i
   await tab.close();
 });
 
+test('what is done before the figures arrive is done as soon as they have', async () => {
+  // The first screen as the document brings it, the figures held back.
+  let arrive;
+  const held = new Promise((done) => { arrive = done; });
+  const tab = await app.openServed({answers: {'/figures.wasm': () => held.then(() => false)}}, {ready: false});
+  await typeInto(tab, 'etOre', '1');
+  await typeInto(tab, 'etKm', '36');
+  await typeInto(tab, 'etPeso', '70');
+  assert.equal(await value(tab, 'etKmh'), '0', 'computed with no figures');
+  arrive();
+  await tab.started();
+  const results = await tab.evaluate(() => ['etKmh', 'etMtsec', 'etGrassi', 'etCal']
+    .map((name) => document.getElementById(name).value));
+  assert.deepEqual(results, ['36', '10', '126', '2268']);
+  assert.equal(await focused(tab), 'etPeso');
+  await tab.close();
+});
+
 test('of two quick changes of language, the second one wins', async () => {
   // As the browser changes it: its language, then languagechange.
   const tab = await app.openServed({init: `{
