@@ -1,7 +1,8 @@
 ; The Windows installer: Zentrel in Program Files, a Start-menu entry, an
 ; entry in Apps & features, and an uninstaller that removes all of it.
 ; Silent with /S, both ways. Built by scripts/windows/package.sh, which
-; defines VERSION, STAGING (the files to install) and OUTFILE.
+; defines VERSION, WINDOWS_VERSION (its four numbers), STAGING (the files
+; to install) and OUTFILE.
 ; A 64-bit installer for a 64-bit program.
 Target amd64-unicode
 !include "x64.nsh"
@@ -13,7 +14,7 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 Icon "zentrel.ico"
 UninstallIcon "zentrel.ico"
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${WINDOWS_VERSION}"
 VIAddVersionKey "ProductName" "Zentrel"
 VIAddVersionKey "CompanyName" "The Zentrel developers"
 VIAddVersionKey "FileDescription" "Zentrel ${VERSION} setup"

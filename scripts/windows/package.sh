@@ -8,8 +8,9 @@ cd "$(dirname "$0")/../.."
 source scripts/lib.sh
 build=$(realpath "$1")
 bash scripts/install-deps.sh @windows_package >&2
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-[ -n "$version" ] || fail "$build holds no configured build"
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cached CMAKE_PROJECT_VERSION) windows_version=$(cached ZENTREL_WINDOWS_VERSION)
+[ -n "$version" ] && [ -n "$windows_version" ] || fail "$build holds no configured Windows build"
 qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 dist=$build/dist
 staging=$dist/zentrel-$version
@@ -61,6 +62,6 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
                 z.writestr(info, f.read())
 PYTHON
 
-makensis -V2 -DVERSION="$version" -DSTAGING="$staging" \
+makensis -V2 -DVERSION="$version" -DWINDOWS_VERSION="$windows_version" -DSTAGING="$staging" \
   -DOUTFILE="$dist/zentrel-$version-setup.exe" resources/windows/zentrel.nsi >&2
 ls "$dist"/*.zip "$dist"/*.exe
