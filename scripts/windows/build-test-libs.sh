@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the test libraries for Windows once, static, with MinGW-w64:
 # GoogleTest from Debian's googletest package, GMP and MPFR from Debian's
-# sources. They land in a cache folder outside the clone, keyed by their
-# versions and the way they are built (or are unpacked prebuilt, see
+# sources at the very versions of the installed libgmp-dev and libmpfr-dev.
+# They land in a cache folder outside the clone, keyed by those versions and
+# the way they are built (or are unpacked prebuilt, see
 # cached_build in scripts/lib.sh). Prints the folder.
 #   --prepare      only install what the build needs (apt), and stop
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
@@ -24,7 +25,7 @@ build() {
   cmake --build "$work/googletest" >&2
   cmake --install "$work/googletest" >&2
 
-  (cd "$work" && apt-get source -qq gmp mpfr4 >&2)
+  (cd "$work" && apt-get source -qq "${sources[@]}" >&2)
   local host=(--host=x86_64-w64-mingw32 --prefix="$prefix" --disable-shared --enable-static)
   # Debian's patches change GMP's build files, so its configure is made anew.
   (cd "$work"/gmp-*/ && autoreconf -fi >&2 && CC=x86_64-w64-mingw32-gcc-posix ./configure "${host[@]}" >&2 &&
@@ -34,11 +35,14 @@ build() {
 }
 
 # This machine's own architecture's copy, where another one is installed too.
-version() { dpkg-query -W -f '${Version}' "$1:$(dpkg --print-architecture)" 2>/dev/null ||
-  dpkg-query -W -f '${Version}' "$1"; }
-versions=$(for package in "${windows_test_libs_packages[@]}"; do echo "$package $(version "$package")"; done)
-# What was built: the versions, the compiler, the toolchain file and the
-# steps themselves.
-key=$(cat <(echo "$versions") <(x86_64-w64-mingw32-gcc-posix --version | head -1) \
+version() { dpkg-query -W -f "\${$1}" "$2:$(dpkg --print-architecture)" 2>/dev/null ||
+  dpkg-query -W -f "\${$1}" "$2"; }
+versions=$(for package in "${windows_test_libs_packages[@]}"; do
+  echo "$package $(version Version "$package")"; done)
+# GMP's and MPFR's sources exactly as installed, which the key names.
+sources=("gmp=$(version source:Version libgmp-dev)" "mpfr4=$(version source:Version libmpfr-dev)")
+# What was built: the versions, the sources, the compiler, the toolchain
+# file and the steps themselves.
+key=$(cat <(echo "$versions") <(printf '%s\n' "${sources[@]}") <(x86_64-w64-mingw32-gcc-posix --version | head -1) \
   cmake/mingw-w64-x86_64.cmake <(declare -f build) | sha256sum | cut -c1-12)
 cached_build test-libs-mingw "$key" build
