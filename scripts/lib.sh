@@ -67,11 +67,11 @@ needs() {
 until_true() {
   local seconds=10
   [ "$1" = -t ] && { seconds=$2; shift 2; }
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Copies the project's files as they stand in the work tree, without build

@@ -3,7 +3,8 @@
 through the desktop's accessibility bus as a screen reader would. A name
 written as "NAME:description" prints the field's description instead, its
 line breaks as "\\n"; "NAME:focus" whether it has the focus, and
-"NAME:selection" its selected text."""
+"NAME:selection" its selected text. "report" prints the text of the error
+report up, or <none>."""
 import sys
 import time
 
@@ -35,12 +36,31 @@ def fields_by_name(node, found):
     return found
 
 
+def report_text(node):
+    """The text of the first alert below NODE: its label's."""
+    if node is None:
+        return None
+    if node.get_role() == Atspi.Role.ALERT:
+        labels = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+        texts = [c.get_name() for c in labels if c is not None and c.get_role() == Atspi.Role.LABEL]
+        return next((text for text in texts if text), "")
+    for i in range(node.get_child_count()):
+        found = report_text(node.get_child_at_index(i))
+        if found is not None:
+            return found
+    return None
+
+
 def main():
-    fields = fields_by_name(find_application("Zentrel"), {})
+    application = find_application("Zentrel")
+    fields = fields_by_name(application, {})
     for asked in sys.argv[1:]:
         name, _, what = asked.partition(":")
         node = fields.get(name)
-        if node is None:
+        if asked == "report":
+            value = report_text(application)
+            value = "<none>" if value is None else value
+        elif node is None:
             value = "<missing>"
         elif what == "description":
             value = node.get_description().replace("\n", "\\n")

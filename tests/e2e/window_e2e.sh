@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X display: its window, one workout typed with X
-# key events and read back over the accessibility bus, and a clean exit.
+# key events and its four figures read back over the accessibility bus, a
+# distance over no time reported and the report dismissed, and a clean exit.
 # Usage: window_e2e.sh path/to/zentrel (it starts its own display and bus)
 # ZENTREL_E2E_RUNNER runs the program through an emulator, e.g. "qemu-aarch64 -L /".
 set -euo pipefail
@@ -45,6 +46,26 @@ xdotool mousemove --window "$id" $(point_in etKmh 16 8) sleep 0.1 mousemove --wi
 tooltip_up() { [ -n "$(tooltips)" ]; }
 until_true -t 3 tooltip_up || fail "no tooltip over the km/h field"
 xdotool mousemove --window "$id" $(point_in Calendar1) # off the results again
+
+# The weight: fat and calories.
+xdotool key --delay 30 Tab
+xdotool type --delay 30 70
+sleep 0.5
+read_back=$(/usr/bin/python3 "$here/read_fields.py" "Grassi gr." Calorie)
+expected=$'Grassi gr.=126\nCalorie=2268'
+[ "$read_back" = "$expected" ] || fail "fields read back as: $read_back"
+
+# No time at all, and a distance over it: reported, and OK goes on.
+xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 30 0
+xdotool key --delay 30 Tab Tab Tab
+xdotool type --delay 30 5
+report() { /usr/bin/python3 "$here/read_fields.py" report; }
+reported() { [ "$(report)" = "report=Floating point division by zero." ]; }
+until_true -t 10 reported || fail "no report of the division by zero: $(report)"
+xdotool key --delay 30 Return
+dismissed() { [ "$(report)" = "report=<none>" ]; }
+until_true -t 10 dismissed || fail "the report stays up: $(report)"
 
 # A half-typed, invalid hours text does not stop the window from closing.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab
