@@ -1,8 +1,13 @@
-# Debian packages that debian/control does not name, by what needs them:
-# with debian/control, the only place that names packages. Building and
-# testing on Debian takes debian/control's build dependencies
-# (scripts/install-deps.sh --build-deps); what follows goes beyond the
-# package. A list NAME_packages is installed as `install-deps.sh @NAME`.
+# Debian packages that the package's own files do not name, by what needs
+# them: with debian/control and debian/tests/control, the only place that
+# names packages. Building and testing on Debian takes debian/control's build
+# dependencies (scripts/install-deps.sh --build-deps); what follows goes
+# beyond them. A list NAME_packages is installed as `install-deps.sh @NAME`.
+
+# What the installed program's own tests need (debian/tests/control), which
+# the same checks of a build need too: running it on a virtual display.
+mapfile -t installed_check_packages < <(sed -n '/^Depends:/,/^[^ ]/s/^ \([a-z0-9][a-z0-9.+-]*\),$/\1/p' \
+  "$top/debian/tests/control" | grep -vx zentrel | sort -u)
 
 # CI's compiler cache.
 ci_packages=(ccache)
@@ -41,10 +46,11 @@ windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automa
 web_build_packages=(emscripten cmake ninja-build python3)
 web_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all nodejs build-essential)
 npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its own
-# Checking the Debian package: a clean chroot of another release to build in,
-# lintian, and two builds compared.
+# Checking the Debian package: a clean chroot of a release to build and test
+# in, lintian, autopkgtest, and two builds compared.
 chroot_packages=(mmdebstrap git)
 # What each chroot is made with: nothing in it is synced to disk.
 chroot_base_packages=(eatmydata)
 lint_packages=(lintian)
+autopkgtest_packages=(autopkgtest)
 reproducible_packages=(reprotest faketime locales-all diffoscope-minimal)

@@ -18,7 +18,7 @@ add_architecture "$arch"
 # The program needs the host's Qt (moc, uic) and the display checks' tools
 # too; the figures alone need only the cross compiler.
 if $program; then
-  bash scripts/install-deps.sh --build-deps
+  bash scripts/install-deps.sh --build-deps @installed_check
   bash scripts/install-deps.sh $(cross_packages "$arch") $(cross_program_packages "$arch")
 else
   bash scripts/install-deps.sh $(cross_packages "$arch")
