@@ -1,31 +1,37 @@
 #!/usr/bin/env bash
-# Builds and tests Zentrel in a clean chroot of a Debian release, as a user
-# of that release would: the Debian package with its tests
-# (scripts/build-deb.sh; DEB_BUILD_OPTIONS passes into the chroot); with
-# --cross ARCH, the figures' tests cross-built for ARCH under qemu
-# (scripts/test-cross.sh); with --web, the page built and tested with that
-# release's own Node and browsers (scripts/test-web.sh), from the release
-# and its security suite, as users have them. The package lands in
-# build/RELEASE beside its source package. The chroot holds what Debian's
-# build daemons start from; it is made once with mmdebstrap and kept in a
-# cache folder outside the clone, the page's apart, so that what the page's
-# tests install never reaches a package build, and what they install stays
-# for the next run, brought up to date.
-#   bash scripts/build-in-chroot.sh trixie
-#   bash scripts/build-in-chroot.sh trixie --cross riscv64
-#   bash scripts/build-in-chroot.sh bookworm --web
+# Builds and checks Zentrel in a clean chroot of a Debian release, as a user
+# of that release, or Debian itself, would:
+#   RELEASE             the Debian package, with its tests unless
+#                       DEB_BUILD_OPTIONS (passed in) has nocheck
+#   RELEASE --readme    the README's test command (scripts/test.sh), then
+#                       the package without its tests, which that ran
+#   RELEASE --check [--lint]
+#                       the package in build/RELEASE checked as Debian
+#                       checks one (scripts/check-package.sh): its
+#                       autopkgtest, its purge; with --lint, this release's
+#                       lintian on every package in build/ too
+#   RELEASE --cross ARCH  the figures' tests cross-built for ARCH, under qemu
+#   RELEASE --web       the page built and tested with the release's own
+#                       Node and browsers, from the release and its security
+#                       suite, as users have them (scripts/test-web.sh)
+# A package lands in build/RELEASE beside its source package. The chroot
+# holds what Debian's build daemons start from, made once with mmdebstrap
+# and kept in a cache folder outside the clone; each run begins from it
+# clean, what it installs and builds in a layer of its own that goes with
+# it (apt's downloads are kept). The page's chroot is apart and keeps what
+# its tests install for the next run, brought up to date.
 #   ZENTREL_CACHE  where caches live (default /var/cache/zentrel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 source scripts/packages.sh
-release=${1:?"usage: $0 RELEASE [--cross ARCH | --web]"}
-cross= web= purpose=buildd
-[ "${2:-}" = --cross ] && cross=${3:?"--cross takes a Debian architecture"}
-[ "${2:-}" = --web ] && web=1 purpose=browsers
+release=${1:?"usage: $0 RELEASE [--readme | --check [--lint] | --cross ARCH | --web]"}
+mode=${2:-package}
+purpose=base
+[ "$mode" = --web ] && purpose=browsers
 bash scripts/install-deps.sh @chroot
 archives=("deb $(debian_archive) $release main")
-if [ -n "$web" ]; then
+if [ "$mode" = --web ]; then
   security=$(debian_security_archive)
   [ -n "$security" ] || fail "this machine installs from no security suite, whose browsers users run"
   archives+=("deb $security $release-security main")
@@ -45,32 +51,77 @@ if [ ! -e "$root/.complete" ]; then
     --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "${archives[@]}"
   "${as_root[@]}" touch "$root/.complete"
 fi
+
+# The page's chroot is its own, kept as its tests leave it; any other run
+# goes into a layer over the clean chroot, thrown away after.
+src=/src/zentrel
+chroot_options=()
+if [ "$purpose" = base ]; then
+  # A layer is named after the run it is for: one whose run is gone is a
+  # killed run's.
+  for stale in "$cache_dir"/layer-*; do
+    [ ! -e "$stale" ] || kill -0 "${stale##*.}" 2>/dev/null || remove_tree "$stale"
+  done
+  layer=$cache_dir/layer-$release.$$
+  "${as_root[@]}" mkdir "$layer"
+  trap 'remove_tree "$layer"' EXIT
+  downloads=$cache_dir/apt-$release-$(dpkg --print-architecture)
+  "${as_root[@]}" mkdir -p "$downloads"
+  chroot_options=(--layer "$layer" --archives "$downloads")
+  tree=$layer/upper
+else
+  tree=$root
+  remove_tree "$root$src"
+fi
 # The chroot reaches the network as this machine does: through its name
 # servers, trusting the certificate authorities it trusts (Node, for npm).
-"${as_root[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf"
+"${as_root[@]}" mkdir -p "$tree/etc"
+"${as_root[@]}" cp /etc/resolv.conf "$tree/etc/resolv.conf"
 host_ca=/etc/ssl/certs/ca-certificates.crt
-[ -f $host_ca ] && "${as_root[@]}" cp $host_ca "$root/etc/host-ca-certificates.crt"
-
-src=/src/zentrel
-remove_tree "$root$src"
-copy_tree "$root$src" "${as_root[@]}"
-# The chroot is thrown away if a crash leaves it broken: nothing in it is
-# synced to disk.
-in_chroot() { bash scripts/in-chroot.sh "$root" env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
-  NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt eatmydata "$@"; }
-
-if [ -n "$web" ]; then
-  stage "the page, with $release's Node and browsers, as its security suite has them now"
-  in_chroot apt-get -qq update
-  in_chroot env DEBIAN_FRONTEND=noninteractive apt-get -qq -y upgrade >/dev/null
-  in_chroot bash "$src/scripts/test-web.sh"
-elif [ -n "$cross" ]; then
-  stage "the figures' tests for $cross, in $release"
-  in_chroot bash "$src/scripts/test-cross.sh" "$cross"
-else
-  stage "the Debian package, in $release${DEB_BUILD_OPTIONS:+ ($DEB_BUILD_OPTIONS)}"
-  in_chroot bash "$src/scripts/build-deb.sh"
-  rm -rf "build/$release" && mkdir -p "build/$release"
-  cp "$root$src"/build/deb-*/zentrel_* "build/$release/" # the source package too, for lintian
-  ls "build/$release"/zentrel_*.deb
+[ -f $host_ca ] && "${as_root[@]}" cp $host_ca "$tree/etc/host-ca-certificates.crt"
+copy_tree "$tree$src" "${as_root[@]}"
+# The packages built so far, for a check of them.
+if [ "$mode" = --check ] && compgen -G "build/*/zentrel_*.deb" >/dev/null; then
+  "${as_root[@]}" cp -r --parents build/*/zentrel_* "$tree$src/"
 fi
+# Nothing in the chroot is synced to disk: it is thrown away if a crash
+# leaves it broken.
+in_chroot() {
+  bash scripts/in-chroot.sh "${chroot_options[@]}" "$root" env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
+    NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt eatmydata "$@"
+}
+# The package and its source package, out of the chroot.
+bring_out_package() {
+  rm -rf "build/$release" && mkdir -p "build/$release"
+  cp "$tree$src"/build/deb-*/zentrel_* "build/$release/" # the source package too, for lintian
+  ls "build/$release"/zentrel_*.deb
+}
+
+case $mode in
+  --web)
+    stage "the page, with $release's Node and browsers, as its security suite has them now"
+    in_chroot apt-get -qq update
+    in_chroot env DEBIAN_FRONTEND=noninteractive apt-get -qq -y upgrade >/dev/null
+    in_chroot bash "$src/scripts/test-web.sh"
+    ;;
+  --cross)
+    arch=${3:?"--cross takes a Debian architecture"}
+    stage "the figures' tests for $arch, in $release"
+    in_chroot bash "$src/scripts/test-cross.sh" "$arch"
+    ;;
+  --readme)
+    stage "the README's test command, then the package without its tests, in $release"
+    in_chroot bash -c "bash $src/scripts/test.sh && DEB_BUILD_OPTIONS=nocheck bash $src/scripts/build-deb.sh"
+    bring_out_package
+    ;;
+  --check)
+    stage "the $release package as Debian checks it${3:+, and the lintian of $release on every package built}"
+    in_chroot bash "$src/scripts/check-package.sh" "$release" ${3:+--lint}
+    ;;
+  package)
+    stage "the Debian package, in $release${DEB_BUILD_OPTIONS:+ ($DEB_BUILD_OPTIONS)}"
+    in_chroot bash "$src/scripts/build-deb.sh"
+    bring_out_package
+    ;;
+  *) fail "no mode $mode" ;;
+esac

@@ -6,16 +6,35 @@
 # mount outlives a killed run, and nothing in the chroot reaches the
 # machine's own /dev, which a deletion of the chroot could otherwise walk
 # into. The environment is the chroot's own: only what is passed with env.
-#   bash scripts/in-chroot.sh ROOT COMMAND...
+#   bash scripts/in-chroot.sh [--layer LAYER] [--archives DIR] ROOT COMMAND...
+#   --layer LAYER   ROOT stays as it is: what the command changes goes into
+#                   LAYER/upper (LAYER/work beside it), over ROOT, so that a
+#                   run begins from the clean chroot, however the last ended
+#   --archives DIR  apt's downloaded packages are kept in DIR, for the next run
 set -euo pipefail
-root=${1:?"usage: $0 ROOT COMMAND..."}
+layer= archives=
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --layer) layer=$2 ;;
+    --archives) archives=$2 ;;
+    *) echo "$0: no option $1" >&2 && exit 2 ;;
+  esac
+  shift 2
+done
+root=${1:?"usage: $0 [--layer LAYER] [--archives DIR] ROOT COMMAND..."}
 shift
 if [ -z "${ZENTREL_IN_NAMESPACE:-}" ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   exec "${as_root[@]}" env ZENTREL_IN_NAMESPACE=1 unshare --mount --propagation private \
-    bash "$0" "$root" "$@"
+    bash "$0" ${layer:+--layer "$layer"} ${archives:+--archives "$archives"} "$root" "$@"
 fi
+if [ -n "$layer" ]; then
+  mkdir -p "$layer/upper" "$layer/work" "$layer/root"
+  mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/root"
+  root=$layer/root
+fi
+[ -z "$archives" ] || mount --bind "$archives" "$root/var/cache/apt/archives"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount -t tmpfs -o mode=0755,nosuid dev "$root/dev"
