@@ -3,7 +3,8 @@
 // either theme every text reads at 4.5:1 or more against what is behind it,
 // with a report up too; the banner and the link keep the colours the
 // description gives them (the banner's red on yellow reads at 3.7:1 only,
-// as designed, and large in the touch layout).
+// as designed; on a touch screen it is large enough for that, by WCAG's
+// rule for large text: 3:1 from 18.66 px in bold).
 import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
@@ -31,7 +32,9 @@ const textsShown = (tab) => tab.evaluate(() => {
       [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data).join('').trim();
     if (!text || !element.checkVisibility()) continue;
     const name = element.id || `${element.closest('[id]').id} ${text}`;
-    shown.push({name, colour: getComputedStyle(element).color, behind: behind(element)});
+    const style = getComputedStyle(element);
+    shown.push({name, colour: style.color, behind: behind(element),
+      large: parseFloat(style.fontSize) >= 18.66 && Number(style.fontWeight) >= 700});
   }
   return {
     shown,
@@ -42,6 +45,7 @@ const textsShown = (tab) => tab.evaluate(() => {
 });
 
 const designed = {Label8: ['rgb(255, 0, 0)', 'rgb(255, 255, 0)'], Label7: ['rgb(0, 0, 255)']};
+const kLargeTextRatio = 3;
 const devices = {'at desktop size, with a mouse': {}, 'on a 360 × 740 phone': phones['360 × 740']};
 for (const [theme, dark] of [['light', false], ['dark', true]]) {
   for (const [device, options] of Object.entries(devices)) {
@@ -66,10 +70,15 @@ for (const [theme, dark] of [['light', false], ['dark', true]]) {
         for (const name of ['etKmh', 'Label1', 'BotAzzera', 'reportText', 'reportOk', 'Label7', 'Label8']) {
           assert.ok(names.includes(name), `${name} is among the texts shown: ${names.join(', ')}`);
         }
-        for (const {name, colour, behind} of shown) {
+        for (const {name, colour, behind, large} of shown) {
           if (designed[name]) {
             assert.deepEqual([colour, ...behind].slice(0, designed[name].length), designed[name], name);
-            if (name === 'Label8') continue;
+          }
+          if (name === 'Label8') {
+            const seen = contrast(colour, behind[0]);
+            assert.equal(seen.toFixed(1), '3.7', 'the banner, as designed');
+            assert.ok(seen >= kLargeTextRatio && (large || !touch), 'the banner, large on a touch screen');
+            continue;
           }
           for (const background of behind) {
             const seen = contrast(colour, background);
