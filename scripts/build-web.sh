@@ -16,7 +16,10 @@ emcmake cmake -S . -B build/web-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DZE
   -DZENTREL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/web-wasm
 python3 web/build_page.py build/web-wasm/web/figures.wasm build/web
-echo "build/web: $(ls build/web | wc -l) files, $(cat build/web/* | gzip -9 | wc -c) bytes gzipped"
+# The whole app, as the README promises it: at most 150 KB.
+size=$(cat build/web/* | wc -c)
+echo "build/web: $(ls build/web | wc -l) files, $size bytes, $(cat build/web/* | gzip -9 | wc -c) gzipped"
+[ "$size" -le $((150 * 1024)) ] || fail "the page is $size bytes, over 150 KB"
 if [ "${1:-}" = --serve ]; then
   echo "Zentrel on http://localhost:8000"
   exec python3 -m http.server --bind 127.0.0.1 --directory build/web 8000
