@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds Zentrel on an x86-64 Debian 12 for another Debian architecture
 # and checks it under qemu: the figures' tests (the MPFR differential
-# included); with --program also the whole program, hardened as a release
-# is, on Xvfb with its end-to-end check, and the package for that
-# architecture, cross-built by dpkg-buildpackage.
+# included); with --program also the package for that architecture,
+# cross-built by dpkg-buildpackage, and the program from it, hardened as a
+# release is, on Xvfb with its end-to-end check.
 # Installs what it needs, adding the architecture to dpkg's.
 #   bash scripts/test-cross.sh armhf --program
 #   bash scripts/test-cross.sh s390x
@@ -41,16 +41,12 @@ cmake --build "build/$arch-figures"
 ctest --test-dir "build/$arch-figures" --output-on-failure -j "$(nproc)"
 $program || exit 0
 
-stage "the program, for $arch"
-source scripts/hardening.sh
-zentrel_hardening_flags "$arch"
-configure "build/$arch" -DBUILD_TESTING=OFF
-cmake --build "build/$arch"
-emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' "build/$arch/CMakeCache.txt" | tr ';' ' ')
-file -L "build/$arch/window/zentrel"
-ZENTREL_E2E_RUNNER="$emulator" bash tests/e2e/window_e2e.sh "build/$arch/window/zentrel"
-
-stage "the $arch package"
+stage "the $arch package, and the program from it"
 deb=$(bash scripts/build-deb.sh "$arch")
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "$deb is not for $arch"
 echo "$deb Depends: $(dpkg-deb -f "$deb" Depends)"
+installed=build/$arch-installed
+rm -rf "$installed" && dpkg-deb -x "$deb" "$installed"
+file -L "$installed/usr/bin/zentrel"
+emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' build/deb-"$arch"/zentrel-*/obj-*/CMakeCache.txt | tr ';' ' ')
+ZENTREL_E2E_RUNNER="$emulator" bash tests/e2e/window_e2e.sh "$installed/usr/bin/zentrel"
