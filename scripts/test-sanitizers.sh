@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --build-deps
-bash scripts/install-deps.sh @sanitizer @desktop_check
+bash scripts/install-deps.sh @sanitizer @installed_check @desktop_check
 cmake -S . -B build/asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DZENTREL_SANITIZE=ON -DZENTREL_PORTABLE_WIDE=ON >/dev/null
 cmake --build build/asan
