@@ -5,11 +5,11 @@
 #                       DEB_BUILD_OPTIONS (passed in) has nocheck
 #   RELEASE --readme    the README's test command (scripts/test.sh), then
 #                       the package without its tests, which that ran
-#   RELEASE --check [--lint]
-#                       the package in build/RELEASE checked as Debian
+#   RELEASE --check     the package in build/RELEASE checked as Debian
 #                       checks one (scripts/check-package.sh): its
-#                       autopkgtest, its purge; with --lint, this release's
-#                       lintian on every package in build/ too
+#                       autopkgtest, its purge
+#   RELEASE --lint      this release's lintian on every package in build/,
+#                       each release's
 #   RELEASE --cross ARCH  the figures' tests cross-built for ARCH, under qemu
 #   RELEASE --web       the page built and tested with the release's own
 #                       Node and browsers, from the release and its security
@@ -25,7 +25,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 source scripts/packages.sh
-release=${1:?"usage: $0 RELEASE [--readme | --check [--lint] | --cross ARCH | --web]"}
+release=${1:?"usage: $0 RELEASE [--readme | --check | --lint | --cross ARCH | --web]"}
 mode=${2:-package}
 purpose=base
 [ "$mode" = --web ] && purpose=browsers
@@ -38,6 +38,9 @@ if [ "$mode" = --web ]; then
 fi
 
 root=$cache_dir/$purpose-$release-$(dpkg --print-architecture)
+# One run at a time makes a chroot; one that comes meanwhile waits for it.
+exec {making}>>"${TMPDIR:-/tmp}/zentrel-$purpose-$release.lock"
+flock "$making"
 if [ ! -e "$root/.complete" ]; then
   stage "a $release chroot in $root"
   remove_tree "$root"
@@ -51,6 +54,7 @@ if [ ! -e "$root/.complete" ]; then
     --aptopt='APT::Install-Recommends "false"' --quiet "$release" "$root" "${archives[@]}"
   "${as_root[@]}" touch "$root/.complete"
 fi
+flock -u "$making"
 
 # The page's chroot is its own, kept as its tests leave it; any other run
 # goes into a layer over the clean chroot, thrown away after.
@@ -81,7 +85,7 @@ host_ca=/etc/ssl/certs/ca-certificates.crt
 [ -f $host_ca ] && "${as_root[@]}" cp $host_ca "$tree/etc/host-ca-certificates.crt"
 copy_tree "$tree$src" "${as_root[@]}"
 # The packages built so far, for a check of them.
-if [ "$mode" = --check ] && compgen -G "build/*/zentrel_*.deb" >/dev/null; then
+if [[ $mode == --check || $mode == --lint ]] && compgen -G "build/*/zentrel_*.deb" >/dev/null; then
   "${as_root[@]}" cp -r --parents build/*/zentrel_* "$tree$src/"
 fi
 # Nothing in the chroot is synced to disk: it is thrown away if a crash
@@ -115,8 +119,12 @@ case $mode in
     bring_out_package
     ;;
   --check)
-    stage "the $release package as Debian checks it${3:+, and the lintian of $release on every package built}"
-    in_chroot bash "$src/scripts/check-package.sh" "$release" ${3:+--lint}
+    stage "the $release package as Debian checks it"
+    in_chroot bash "$src/scripts/check-package.sh" "$release"
+    ;;
+  --lint)
+    stage "the lintian of $release on every package built"
+    in_chroot bash "$src/scripts/check-package.sh" --lint
     ;;
   package)
     stage "the Debian package, in $release${DEB_BUILD_OPTIONS:+ ($DEB_BUILD_OPTIONS)}"

@@ -4,11 +4,10 @@
 #   bookworm  the package built without its tests (scripts/test.sh runs
 #             them on this very release, in CI's test stage), then checked
 #   trixie    the README's test command, then the package built without
-#             its tests, which that ran; then checked, and the lintian of
-#             this, the current stable release, run on both releases'
-#             packages
+#             its tests, which that ran; then checked
 # Checked: its autopkgtest (debian/tests), on the built package installed;
-# purged, leaving nothing (scripts/check-package.sh).
+# purged, leaving nothing (scripts/check-package.sh). Debian 13's lintian
+# looks at both releases' packages: scripts/build-in-chroot.sh trixie --lint.
 #   bash scripts/check-deb.sh bookworm|trixie
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +20,7 @@ case $release in
     ;;
   trixie)
     bash scripts/build-in-chroot.sh trixie --readme
-    bash scripts/build-in-chroot.sh trixie --check --lint
+    bash scripts/build-in-chroot.sh trixie --check
     ;;
   *) fail "no release $release to check" ;;
 esac

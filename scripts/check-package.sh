@@ -2,14 +2,31 @@
 # The Debian package built for this release, checked as Debian checks one, in
 # a clean chroot of the release (scripts/build-in-chroot.sh RELEASE --check):
 # autopkgtest runs the package's own tests (debian/tests) on it, installed
-# here; then it is purged, and nothing of it may be left. With --lint, this
-# release's lintian, pedantic and with info tags, must find nothing to say of
-# any package in build/, each release's, binary and source.
-#   bash scripts/check-package.sh RELEASE [--lint]
+# here; then it is purged, and nothing of it may be left. With --lint, in
+# place of all that, this release's lintian, pedantic and with info tags,
+# must find nothing to say of any package in build/, each release's, binary
+# and source (scripts/build-in-chroot.sh RELEASE --lint).
+#   bash scripts/check-package.sh RELEASE | --lint
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-release=${1:?"usage: $0 RELEASE [--lint]"}
+release=${1:?"usage: $0 RELEASE | --lint"}
+
+if [ "$release" = --lint ]; then
+  bash scripts/install-deps.sh @lint
+  for built in build/*/; do
+    stage "lintian $(lintian --version | cut -d' ' -f2) on ${built%/}"
+    status=0
+    report=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+      "$built"zentrel_*.deb "$built"zentrel_*.dsc 2>&1) || status=$?
+    # Its one remark on CI's root user is no tag.
+    grep -v 'running with root privileges is not recommended' <<<"$report" || true
+    [ $status -eq 0 ] || fail "lintian on ${built%/}"
+    echo "lintian: nothing to report"
+  done
+  exit 0
+fi
+
 deb=$(ls "build/$release"/zentrel_*.deb)
 dsc=$(ls "build/$release"/zentrel_*.dsc)
 
@@ -23,16 +40,3 @@ apt_get purge zentrel
 for f in $files; do [ ! -e "$f" ] || fail "left behind: $f"; done
 dpkg-query -W zentrel >/dev/null 2>&1 && fail "still registered with dpkg"
 echo "nothing of the package is left"
-
-[ "${2:-}" = --lint ] || exit 0
-bash scripts/install-deps.sh @lint
-for built in build/*/; do
-  stage "lintian $(lintian --version | cut -d' ' -f2) on ${built%/}"
-  status=0
-  report=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-    "$built"zentrel_*.deb "$built"zentrel_*.dsc 2>&1) || status=$?
-  # Its one remark on CI's root user is no tag.
-  grep -v 'running with root privileges is not recommended' <<<"$report" || true
-  [ $status -eq 0 ] || fail "lintian on ${built%/}"
-  echo "lintian: nothing to report"
-done
