@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace zentrel::test {
 namespace {
@@ -53,15 +54,16 @@ const Control kControls[] = {
 
 // Places and sizes as designed, which hold where the designed face or its
 // stand-in draws the window; with any other face the layout scales
-// (LayoutScaling below), as offscreen under Wine, whose fonts are Windows'.
+// (LayoutScaling below), as offscreen under Wine, which finds no face.
 class WindowLayoutTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
     const QString face = QFontInfo(window().font()).family();
     if (face != kDesignedFaceStandIn)
-      GTEST_SKIP() << "the window font here is " << face.toStdString() << ", not "
-                   << kDesignedFaceStandIn << ": the layout scales";
+      GTEST_SKIP() << "the window font here is "
+                   << (face.isEmpty() ? std::string("no face at all") : face.toStdString())
+                   << ", not " << kDesignedFaceStandIn << ": the layout scales";
   }
 };
 
