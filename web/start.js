@@ -67,12 +67,13 @@
     kinds.forEach(function (kind) { form.removeEventListener(kind, keep); });
     return early;
   };
-  var hours = document.getElementById('etOre');
-  hours.focus();
-  hours.select();
-
-  // After the screen is painted: the frame it is painted in comes first.
+  // The focus as the first frame is drawn: given during the parsing, it
+  // would lay the page out once more before that.
   requestAnimationFrame(function () {
+    var hours = document.getElementById('etOre');
+    hours.focus();
+    hours.select();
+    // Once the screen is painted.
     setTimeout(function () {
       if (!WebAssembly.validate(exceptions)) return unsupported();
       var module = document.createElement('script');
