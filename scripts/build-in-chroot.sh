@@ -5,16 +5,16 @@
 #                       DEB_BUILD_OPTIONS (passed in) has nocheck
 #   RELEASE --readme    the README's test command (scripts/test.sh), then
 #                       the package without its tests, which that ran
-#   RELEASE --check     the package in build/RELEASE checked as Debian
+#   RELEASE --check     the package in build/packages/RELEASE checked as Debian
 #                       checks one (scripts/check-package.sh): its
 #                       autopkgtest, its purge
-#   RELEASE --lint      this release's lintian on every package in build/,
-#                       each release's
+#   RELEASE --lint      this release's lintian on every release's package
+#                       in build/packages
 #   RELEASE --cross ARCH  the figures' tests cross-built for ARCH, under qemu
 #   RELEASE --web       the page built and tested with the release's own
 #                       Node and browsers, from the release and its security
 #                       suite, as users have them (scripts/test-web.sh)
-# A package lands in build/RELEASE beside its source package. The chroot
+# A package lands in build/packages/RELEASE beside its source package. The chroot
 # holds what Debian's build daemons start from, made once with mmdebstrap
 # and kept in a cache folder outside the clone; each run begins from it
 # clean, what it installs and builds in a layer of its own that goes with
@@ -85,8 +85,8 @@ host_ca=/etc/ssl/certs/ca-certificates.crt
 [ -f $host_ca ] && "${as_root[@]}" cp $host_ca "$tree/etc/host-ca-certificates.crt"
 copy_tree "$tree$src" "${as_root[@]}"
 # The packages built so far, for a check of them.
-if [[ $mode == --check || $mode == --lint ]] && compgen -G "build/*/zentrel_*.deb" >/dev/null; then
-  "${as_root[@]}" cp -r --parents build/*/zentrel_* "$tree$src/"
+if [[ $mode == --check || $mode == --lint ]] && [ -d build/packages ]; then
+  "${as_root[@]}" cp -r --parents build/packages "$tree$src/"
 fi
 # Nothing in the chroot is synced to disk: it is thrown away if a crash
 # leaves it broken.
@@ -96,9 +96,10 @@ in_chroot() {
 }
 # The package and its source package, out of the chroot.
 bring_out_package() {
-  rm -rf "build/$release" && mkdir -p "build/$release"
-  cp "$tree$src"/build/deb-*/zentrel_* "build/$release/" # the source package too, for lintian
-  ls "build/$release"/zentrel_*.deb
+  local out=build/packages/$release
+  rm -rf "$out" && mkdir -p "$out"
+  cp "$tree$src"/build/deb-*/zentrel_* "$out/" # the source package too, for lintian
+  ls "$out"/zentrel_*.deb
 }
 
 case $mode in
