@@ -10,7 +10,10 @@
 #   --layer LAYER   ROOT stays as it is: what the command changes goes into
 #                   LAYER/upper (LAYER/work beside it), over ROOT, so that a
 #                   run begins from the clean chroot, however the last ended
-#   --archives DIR  apt's downloaded packages are kept in DIR, for the next run
+#   --archives DIR  (with --layer) apt's downloads are shared through DIR:
+#                   the run starts with those in it, and adds its own when
+#                   it ends. Its apt has a folder of its own in the layer,
+#                   so that runs side by side never meet on apt's lock.
 set -euo pipefail
 layer= archives=
 while [[ ${1:-} == --* ]]; do
@@ -29,12 +32,17 @@ if [ -z "${ZENTREL_IN_NAMESPACE:-}" ]; then
   exec "${as_root[@]}" env ZENTREL_IN_NAMESPACE=1 unshare --mount --propagation private \
     bash "$0" ${layer:+--layer "$layer"} ${archives:+--archives "$archives"} "$root" "$@"
 fi
+[ -z "$archives" ] || [ -n "$layer" ] || { echo "$0: --archives needs --layer" >&2 && exit 2; }
+own_archives=$layer/upper/var/cache/apt/archives
 if [ -n "$layer" ]; then
   mkdir -p "$layer/upper" "$layer/work" "$layer/root"
+  if [ -n "$archives" ]; then
+    mkdir -p "$own_archives"
+    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$own_archives" {} +
+  fi
   mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/root"
   root=$layer/root
 fi
-[ -z "$archives" ] || mount --bind "$archives" "$root/var/cache/apt/archives"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount -t tmpfs -o mode=0755,nosuid dev "$root/dev"
@@ -51,4 +59,12 @@ ln -s pts/ptmx "$root/dev/ptmx"
 ln -s /proc/self/fd "$root/dev/fd"
 streams=(stdin stdout stderr)
 for fd in 0 1 2; do ln -s "/proc/self/fd/$fd" "$root/dev/${streams[fd]}"; done
-exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+status=0
+chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb "$@" || status=$?
+if [ -n "$archives" ]; then
+  # Links, not copies: the same files, and one that another run has added
+  # meanwhile stays as it is.
+  umount --lazy "$root"
+  find "$own_archives" -maxdepth 1 -type f -name '*.deb' -exec cp -l -n -t "$archives" {} + 2>/dev/null || true
+fi
+exit $status
