@@ -27,9 +27,11 @@ async function typeDistance(tab, text) {
 }
 
 // Only the page's own fetch fails: the service worker, registered all the
-// same, keeps a copy, and the next visit works with the server gone. Each
-// engine words why a fetch or a compile failed in its own way; the page
-// gives that in brackets.
+// same, keeps a copy, and the next visit works with the server gone. The
+// worker is held back until the page has made that fetch: once it controls
+// the page, which it claims, it would answer from its copy. Each engine
+// words why a fetch or a compile failed in its own way; the page gives that
+// in brackets.
 describe('a module that does not load is said in the page, and the next visit recovers', () => {
   const failures = {
     'a 404, the server answering with its own page': [
@@ -44,8 +46,11 @@ describe('a module that does not load is said in the page, and the next visit re
   };
   for (const [name, [answer, said]] of Object.entries(failures)) {
     test(name, async () => {
-      const failing = (request, response) => !fromServiceWorker(request) && (answer(response), true);
-      const tab = await app.openServed({answers: {'/figures.wasm': failing}});
+      let fetched;
+      const pageFetched = new Promise((done) => (fetched = done));
+      const failing = (request, response) => !fromServiceWorker(request) && (answer(response), fetched(), true);
+      const heldBack = async () => (await pageFetched, false);
+      const tab = await app.openServed({answers: {'/figures.wasm': failing, '/sw.js': heldBack}});
       assert.match(await notice(tab), said);
       assert.equal(await tab.evaluate(() => document.getElementById('fmConverti').inert), true,
         'the window takes no typing');
