@@ -11,6 +11,8 @@
 #   RELEASE --lint      this release's lintian on every release's package
 #                       in build/packages
 #   RELEASE --cross ARCH  the figures' tests cross-built for ARCH, under qemu
+#   RELEASE --differential  the page built with the release's emscripten,
+#                       its WebAssembly against the native build, in its Node
 #   RELEASE --web       the page built and tested with the release's own
 #                       Node and browsers, from the release and its security
 #                       suite, as users have them (scripts/test-web.sh)
@@ -25,7 +27,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 source scripts/packages.sh
-release=${1:?"usage: $0 RELEASE [--readme | --check | --lint | --cross ARCH | --web]"}
+release=${1:?"usage: $0 RELEASE [--readme | --check | --lint | --cross ARCH | --differential | --web]"}
 mode=${2:-package}
 purpose=base
 [ "$mode" = --web ] && purpose=browsers
@@ -108,6 +110,10 @@ case $mode in
     in_chroot apt-get -qq update
     in_chroot env DEBIAN_FRONTEND=noninteractive apt-get -qq -y upgrade >/dev/null
     in_chroot bash "$src/scripts/test-web.sh"
+    ;;
+  --differential)
+    stage "the page's figures against the native build, with $release's emscripten and Node"
+    in_chroot bash "$src/scripts/test-web.sh" --differential
     ;;
   --cross)
     arch=${3:?"--cross takes a Debian architecture"}

@@ -44,7 +44,8 @@ windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automa
 # on a virtual display, in an Italian locale too), driven from Node (the
 # test libraries come from npm).
 web_build_packages=(emscripten cmake ninja-build python3)
-web_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all nodejs build-essential)
+web_differential_packages=(nodejs build-essential) # and the native build to hold it against
+web_test_packages=("${web_differential_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all)
 npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its own
 # Checking the Debian package: a clean chroot of a release to build and test
 # in, lintian, autopkgtest, and two builds compared.

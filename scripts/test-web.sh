@@ -4,17 +4,22 @@
 # browser) in each engine Debian ships: Chromium, Firefox ESR and WebKitGTK,
 # driven from Debian's own Node (18 on Debian 12), WebKitGTK on a virtual
 # display. Each engine's run starts with its name and version.
+#   bash scripts/test-web.sh                   # all of it
+#   bash scripts/test-web.sh --differential    # the page built, and its
+#                                              # WebAssembly against the native build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 bash scripts/build-web.sh
-bash scripts/install-deps.sh @web_test # cmake and ninja came with the page's build
-command -v npm >/dev/null || bash scripts/install-deps.sh @npm
+# cmake and ninja came with the page's build.
+if [ "${1:-}" = --differential ]; then bash scripts/install-deps.sh @web_differential; else bash scripts/install-deps.sh @web_test; fi
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTREL_WEB=ON \
   -DZENTREL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/web-native
-npm ci --prefix testing/web --no-audit --no-fund --loglevel=error # its .npmrc: no install scripts
 node --test tests/web/differential.test.mjs
+[ "${1:-}" = --differential ] && exit 0
+command -v npm >/dev/null || bash scripts/install-deps.sh @npm
+npm ci --prefix testing/web --no-audit --no-fund --loglevel=error # its .npmrc: no install scripts
 on_display() { xvfb-run -a -s '-screen 0 1280x1024x24' "$@"; }
 # Each engine's run, whatever the one before it gave; then how long its
 # sessions took to start, and that it left nothing running.

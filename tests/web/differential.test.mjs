@@ -5,7 +5,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
-import {pageFolder} from '../../testing/web/browser.mjs';
+import {pageFolder} from '../../testing/web/serve.mjs'; // no browser needed
 import {loadFigures} from '../../web/figures.js';
 import {differences} from './figure_cases.mjs';
 import {drawnCases} from './drawn_cases.mjs';
