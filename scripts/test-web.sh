@@ -11,13 +11,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 bash scripts/build-web.sh
-# cmake and ninja came with the page's build.
-if [ "${1:-}" = --differential ]; then bash scripts/install-deps.sh @web_differential; else bash scripts/install-deps.sh @web_test; fi
+checks=web_test
+[ "${1:-}" = --differential ] && checks=web_differential
+bash scripts/install-deps.sh "@$checks" # cmake and ninja came with the page's build
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTREL_WEB=ON \
   -DZENTREL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/web-native
 node --test tests/web/differential.test.mjs
-[ "${1:-}" = --differential ] && exit 0
+[ "$checks" = web_test ] || exit 0
 command -v npm >/dev/null || bash scripts/install-deps.sh @npm
 npm ci --prefix testing/web --no-audit --no-fund --loglevel=error # its .npmrc: no install scripts
 on_display() { xvfb-run -a -s '-screen 0 1280x1024x24' "$@"; }
