@@ -3,12 +3,12 @@
 // this browser has what the page needs, and where it has not, says so in
 // place of the window. Where it has, it finishes the first screen as the
 // window starts (this month's days in the calendar, today selected, the
-// hours focused with their text selected), keeps what the user does until
-// the figures are ready, for the window to do then, and once the screen is
-// painted, loads the window's module; once the page has loaded, it
-// registers the service worker, even if the window then fails, so that such
-// a visit still leaves a working copy for the next. Kept to what every
-// browser runs.
+// hours focused with their text selected), does what of the window needs no
+// figures, keeps what the user does until the figures are ready, for the
+// window to do then, and once the screen is painted, loads the window's
+// module; once the page has loaded, it registers the service worker, even
+// if the window then fails, so that such a visit still leaves a working
+// copy for the next. Kept to what every browser runs.
 (function () {
   var page = document.documentElement;
   function unsupported() {
@@ -48,18 +48,63 @@
   cellOf(today.getDate()).setAttribute('aria-selected', 'true');
   calendar.setAttribute('aria-activedescendant', cellOf(today.getDate()).id);
 
-  // Until the window takes over, what it would act on, in order: each edit,
-  // each click on the button, each press and key in the calendar. A double
-  // click on the link opens it once.
+  // What the window does that needs no figures, done here from the first
+  // screen on, so that it is the same before the figures arrive as after:
+  // Tab and Shift+Tab go round the window's controls, selecting a field's
+  // text, as on the desktop (and on the button, the arrow keys too); the
+  // button takes the focus whenever it is pressed, which some browsers
+  // leave where it was; a click on a caption, a result or the link leaves
+  // the focus where it is; a double click on the link opens it once.
   var form = document.getElementById('fmConverti');
-  var kinds = ['input', 'click', 'pointerdown', 'keydown'];
+  var stops = [].slice.call(form.querySelectorAll('[data-tab]'));
+  var button = document.getElementById('BotAzzera');
+  var arrows = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
+  form.addEventListener('keydown', function (event) {
+    var at = stops.indexOf(event.target), step = 0;
+    if (at < 0) return;
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      step = event.shiftKey ? -1 : 1;
+    } else if (event.target === button && !event.shiftKey) {
+      step = arrows[event.key] || 0;
+    }
+    if (!step) return;
+    event.preventDefault();
+    var next = stops[(at + step + stops.length) % stops.length];
+    next.focus();
+    if (next.select) next.select();
+  });
+  form.addEventListener('mousedown', function (event) {
+    if (!event.target.closest('input:enabled, button, table')) event.preventDefault();
+  });
+  button.addEventListener('pointerdown', function () { button.focus(); });
+  button.addEventListener('click', function () { button.focus(); }, true);
+  form.addEventListener('click', function (event) {
+    if (event.target.id === 'Label7' && event.detail > 1) event.preventDefault();
+  });
+
+  // Until the window takes over, what it would act on, in order, each with
+  // the fields' texts as they were then: each edit, each click on the
+  // button, each press, drag and key in the calendar. A reset's zeros are
+  // written at once, for the typing that follows to go on from them.
+  var fields = [].slice.call(form.querySelectorAll('input'));
+  var kinds = ['input', 'click', 'pointerdown', 'pointermove', 'keydown'];
   var early = [];
   function keep(event) {
     var on = event.target.closest('#BotAzzera, #Calendar1');
-    var acted = event.type === 'input' ||
-      (on && (on.id === 'BotAzzera' ? event.type === 'click' : event.type !== 'click'));
-    if (acted) early.push(event);
-    if (event.target.id === 'Label7' && event.detail > 1) event.preventDefault();
+    var reset = on === button && event.type === 'click';
+    var inCalendar = on && on !== button && event.type !== 'click' &&
+      (event.type !== 'pointermove' || (event.buttons & 1));
+    if (event.type !== 'input' && !reset && !inCalendar) return;
+    var texts = {};
+    fields.forEach(function (field) { if (!field.disabled) texts[field.id] = field.value; });
+    early.push({event: event, texts: texts});
+    if (reset) {
+      fields.forEach(function (field) {
+        if (field.value === '0') return;
+        field.value = '0';
+        field.setSelectionRange(0, 0);
+      });
+    }
   }
   kinds.forEach(function (kind) { form.addEventListener(kind, keep); });
   // The window takes them, and from then on acts itself.

@@ -5,9 +5,10 @@
 // its fault and lets whatever raised the event go on. Which handler each
 // control calls, and the tab order, come with the page from the window's
 // description (data-change, data-click, data-tab). The page's first script
-// (start.js) has drawn the first screen and kept what the user did since;
-// once the figures and the browser's locale are in, the window does it, as
-// if it were done just then.
+// (start.js) has drawn the first screen, does what needs no figures (the
+// focus, the link) and kept what the user did since; once the figures and
+// the browser's locale are in, the window does it, each action on the texts
+// and with the focus as they were then.
 import {loadFigures, KMH, MTSEC, GRASSI, CAL} from './figures.js';
 import {showReport} from './report.js';
 import {MonthGrid} from './calendar.js';
@@ -19,7 +20,6 @@ const [etOre, etMinuti, etSecondi, etKm, etPeso] =
 const [etKmh, etMtsec, etGrassi, etCal] = ['etKmh', 'etMtsec', 'etGrassi', 'etCal'].map(control);
 const BotAzzera = control('BotAzzera');
 const Calendar1 = control('Calendar1');
-const tabOrder = [...form.querySelectorAll('[data-tab]')];
 
 // The page says what failed, and that nothing can be computed, in place of
 // a window that would take typing and never answer.
@@ -69,6 +69,7 @@ function guarded(body) {
   try {
     body();
   } catch (fault) {
+    if (then) then.focus = null; // the report takes it
     const message = typeof fault?.message === 'string' ? fault.message : figures?.unknownFault ?? String(fault);
     let text = message;
     try {
@@ -115,19 +116,27 @@ function hideReadout() {
 }
 const touchLayout = () => getComputedStyle(form).display === 'grid';
 
+// An action done again once the figures are in sees the fields' texts and
+// the focus as they were when it was done: {texts: {ID: TEXT}, focus}. What
+// it writes into a field the user types in stays there, as start.js has
+// written it on screen already; the results it writes are on screen.
+let then = null;
+const thenHolds = (field) => then !== null && Object.hasOwn(then.texts, field.id);
+const hasFocus = (field) => (then ? then.focus : document.activeElement) === field;
+const text = (field) => (thenHolds(field) ? then.texts[field.id] : field.value);
+
 function setText(field, text) {
-  if (field.value === text) return;
-  field.value = text;
-  field.setSelectionRange(0, 0); // a long figure shows its leading digits
-  if (field.disabled) showTooltip(field);
+  if (thenHolds(field)) {
+    if (then.texts[field.id] === text) return;
+    then.texts[field.id] = text;
+  } else {
+    if (field.value === text) return;
+    field.value = text;
+    field.setSelectionRange(0, 0); // a long figure shows its leading digits
+    if (field.disabled) showTooltip(field);
+  }
   change(field);
 }
-
-// An edit done again once the figures are in is done with the focus in its
-// field, as it was.
-let replayedIn = null;
-const hasFocus = (field) => (replayedIn ?? document.activeElement) === field;
-const text = (field) => field.value;
 
 const handlers = {
   etKmChange() {
@@ -152,50 +161,18 @@ const handlers = {
       setText(field, '0');
     }
   },
-  // The link's own default opens the home page; a double click is one click.
-  Label7Click(event) {
-    if (event.detail > 1) event.preventDefault();
-  },
 };
-
-// As from the keyboard: the whole text selected, so typing replaces it.
-function focusFromKeyboard(target) {
-  target.focus();
-  if (target instanceof HTMLInputElement) target.select();
-}
-
-// Tab and Shift+Tab go round the window's controls, as on the desktop; on
-// the button, the arrow keys move the focus too.
-function moveFocus(event) {
-  const at = tabOrder.indexOf(event.currentTarget);
-  let step = 0;
-  if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-    step = event.shiftKey ? -1 : 1;
-  } else if (event.currentTarget === BotAzzera && !event.shiftKey) {
-    step = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1}[event.key] ?? 0;
-  }
-  if (step === 0) return;
-  event.preventDefault();
-  focusFromKeyboard(tabOrder[(at + step + tabOrder.length) % tabOrder.length]);
-}
 
 for (const field of form.querySelectorAll('[data-change]')) {
   changeHandlers.set(field, handlers[field.dataset.change]);
   // A user's edit; a handler's set raises the change itself.
   if (!field.disabled) field.addEventListener('input', () => change(field));
 }
+// The link's click is start.js's: its own default opens the home page.
 for (const target of form.querySelectorAll('[data-click]')) {
-  target.addEventListener('click', (event) => guarded(() => handlers[target.dataset.click](event)));
+  const handler = handlers[target.dataset.click];
+  if (handler) target.addEventListener('click', (event) => guarded(() => handler(event)));
 }
-for (const target of tabOrder) target.addEventListener('keydown', moveFocus);
-// A click on a caption, a result or the link leaves the focus where it is.
-form.addEventListener('mousedown', (event) => {
-  if (!event.target.closest('input:enabled, button, table')) event.preventDefault();
-});
-// The button holds the focus whenever it is pressed, as on the desktop:
-// some browsers leave it where it was on a click. Its reset runs after this.
-BotAzzera.addEventListener('pointerdown', () => BotAzzera.focus());
-BotAzzera.addEventListener('click', () => BotAzzera.focus(), {capture: true});
 document.addEventListener('pointerdown', (event) => guarded(() => {
   const result = event.target.closest?.('.result')?.querySelector('input');
   const again = result === readFrom;
@@ -210,22 +187,21 @@ addEventListener('languagechange', async () => {
   if (isLatest(changed)) guarded(() => useLocale(changed));
 });
 if (isLatest(settings)) guarded(() => useLocale(settings));
-// What the user did while the figures were on their way, done now, in
-// order, as if just done: an edit raises its field's change (once for a run
-// of keys in one field, with its text as it stands), a click on the button
-// resets, and the calendar takes its presses and keys. The fields hold the
-// zeros the creation event would write.
-const early = zentrelEarly().filter((event, at, all) =>
-  event.type !== 'input' || all[at + 1]?.type !== 'input' || all[at + 1].target !== event.target);
+// What the user did while the figures were on their way, done now, one
+// action at a time, in order, each as it would have been done live: an edit
+// raises its field's change, a click on the button resets, and the calendar
+// takes its presses, drags and keys. The reports they bring come one after
+// another. The fields hold the zeros the creation event would write.
+const early = zentrelEarly();
 if (figures) {
   for (const result of [etKmh, etMtsec, etGrassi, etCal]) showTooltip(result);
-  for (const event of early) {
-    if (event.type === 'input') {
-      replayedIn = event.target;
-      change(event.target);
-      replayedIn = null;
-    } else if (event.target.closest('#BotAzzera')) {
-      guarded(handlers.FormCreate);
+  for (const {event, texts} of early) {
+    const reset = event.target.closest('#BotAzzera');
+    if (event.type === 'input' || reset) {
+      then = {texts, focus: reset ?? event.target};
+      if (reset) guarded(handlers.FormCreate);
+      else change(event.target);
+      then = null;
     } else {
       guarded(() => (event.type === 'keydown' ? calendar.onKey(event) : calendar.onPointer(event)));
     }

@@ -20,7 +20,7 @@ export {pageFolder, serve, fromServiceWorker} from './serve.mjs';
 export {launch} from './engines/chromium.mjs'; // for the benchmarks, in Chromium alone
 
 export const engines = ['chromium', 'firefox', 'webkit'];
-const chosen = process.env.ZENTREL_ENGINE ?? 'chromium';
+export const chosen = process.env.ZENTREL_ENGINE ?? 'chromium';
 if (!engines.includes(chosen)) throw new Error(`ZENTREL_ENGINE is ${chosen}, not one of ${engines.join(', ')}`);
 export const engine = await import(`./engines/${chosen}.mjs`);
 

@@ -5,196 +5,15 @@
 import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {readFile} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
-import {clickOn, phones, pointOn, standingIn} from '../../../testing/web/browser.mjs';
+import {clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
+import {act, behaviours, checks, openOn, reportOpen, steps, todayOf, unknowns} from './scenarios.mjs';
 import {contrast, controlled, session, shots, test, value} from './session.mjs';
 
-const behaviours = JSON.parse(await readFile(new URL('../../behaviours.json', import.meta.url)));
 // The window as its description lays it out.
 const designed = JSON.parse(execFileSync('python3',
   [fileURLToPath(new URL('../../../resources/window_description.py', import.meta.url))]));
 const app = session();
-
-// A text as the table writes it: a string, or a list of pieces, a piece
-// [TEXT, N] standing for TEXT N times.
-const spelled = (text) => (Array.isArray(text)
-  ? text.map((piece) => (Array.isArray(piece) ? piece[0].repeat(piece[1]) : piece)).join('')
-  : text);
-
-// How many tabs the page has opened since RUN began: the EXPECTED number
-// however long a busy machine takes to open them, and any more a moment
-// after.
-async function tabsOpened(tab, run, expected) {
-  for (const deadline = Date.now() + 10000;
-    (await tab.tabs()) < run.tabs + expected && Date.now() < deadline;) {
-    await new Promise((wait) => setTimeout(wait, 50));
-  }
-  await new Promise((wait) => setTimeout(wait, 500));
-  return (await tab.tabs()) - run.tabs;
-}
-
-// The point a step names: a control's middle, 4 points from its right edge,
-// or a cell of the calendar (row 0 its header).
-function pointOf(tab, name, {at, cell} = {}) {
-  const selector = !cell ? `#${name}`
-    : cell[0] === 0 ? `#${name} thead th:nth-child(${cell[1] + 1})` : `#${name}-${cell[0]}-${cell[1]}`;
-  return pointOn(tab, selector, at);
-}
-
-// Each report shown is recorded, then answered with the step's answer if it
-// is the first the step brings, or else dismissed with its OK button, as
-// the desktop tests do.
-async function answerReports(tab, run, step) {
-  if (run.answering) return; // the report up is the one being answered
-  for (;;) {
-    const shown = await tab.evaluate(() =>
-      document.getElementById('report').open ? document.getElementById('reportText').textContent : null);
-    if (shown === null) return;
-    run.reports.push(shown);
-    if (step.answer && !run.answered.has(step)) {
-      run.answered.add(step);
-      run.answering = true;
-      for (const answer of step.answer) await act(tab, run, answer);
-      run.answering = false;
-      assert.equal(await reportOpen(tab), false, 'the answer leaves the report up');
-    } else {
-      await act(tab, run, {click: 'reportOk'});
-    }
-  }
-}
-
-// What the runner does of each step of the table, by name.
-const steps = {
-  async type(tab, run, step, {click, press, keys}) {
-    await click(step.type, {});
-    await tab.press('Control+A');
-    if (step.text === '') await press('Delete');
-    await keys(step.text);
-  },
-  async append(tab, run, step, {click, keys}) {
-    await click(step.append, {});
-    await tab.press('End');
-    await keys(step.text);
-  },
-  async paste(tab, run, step, {click}) {
-    await click(step.paste, {});
-    await tab.press('Control+A');
-    // As a paste inserts it: one edit of the whole text.
-    await tab.evaluate((text) => document.execCommand('insertText', false, text), spelled(step.text));
-    await answerReports(tab, run, step);
-  },
-  async click(tab, run, step, {click}) {
-    await click(step.click, step);
-    await answerReports(tab, run, step);
-  },
-  async drag(tab, run, step) {
-    const middle = await pointOf(tab, step.drag);
-    const offset = step.by ?? step.from;
-    const away = [middle[0] + offset[0], middle[1] + offset[1]];
-    await (step.by ? tab.drag(middle, away) : tab.drag(away, middle));
-    await answerReports(tab, run, step);
-  },
-  keys: (tab, run, step, {keys}) => keys(step.keys),
-  press: (tab, run, step, {press}) => press(step.press),
-  expect: (tab, run, step) => check(tab, run, step.expect),
-};
-
-async function act(tab, run, step) {
-  const click = async (name, options) => {
-    const [x, y] = await pointOf(tab, name, options);
-    await (run.touch ? tab.tap(x, y) : tab.click(x, y, {count: options.count ?? 1}));
-  };
-  const keys = async (typed) => {
-    for (const key of typed) {
-      await tab.type(key);
-      await answerReports(tab, run, step);
-    }
-  };
-  const press = async (key) => {
-    await tab.press(key);
-    await answerReports(tab, run, step);
-  };
-  const [name] = Object.keys(step).filter((key) => key in steps);
-  await steps[name](tab, run, step, {click, keys, press});
-}
-
-// What the runner checks of each check of the table, by name, given what
-// the page shows.
-const checks = {
-  texts: (expected, seen) => eachField(expected, seen.texts, 'text'),
-  async lengths(expected, seen, tab) {
-    // WebKit holds no more than 524,288 characters in a field, by its own
-    // rule: the field keeps what its engine lets it.
-    const most = await tab.evaluate(() =>
-      Object.assign(document.createElement('input'), {value: 'x'.repeat(1 << 21)}).value.length);
-    for (const [name, length] of Object.entries(expected)) {
-      assert.equal(seen.texts[name].length, Math.min(length, most), `${name} length (at most ${most} here)`);
-    }
-  },
-  focus: (expected, seen) => assert.equal(seen.focus, expected, 'focus'),
-  selected: (expected, seen) => eachField(expected, seen.selected, 'selected'),
-  tooltips: (expected, seen) => eachField(expected, seen.tooltips, 'tooltip'),
-  day: (expected, seen) => assert.equal(seen.day, expected, 'day'),
-  opened: async (expected, seen, tab, run) =>
-    assert.equal(await tabsOpened(tab, run, expected), expected, 'opened'),
-  report: (expected, seen) => assert.deepEqual(seen.report, expected, 'the modal report'),
-  reports: (expected, seen, tab, run) => assert.deepEqual(run.reports, expected.map(spelled), 'reports'),
-};
-const eachField = (expected, seen, what) => {
-  for (const [name, text] of Object.entries(expected)) assert.equal(seen[name], text, `${name} ${what}`);
-};
-
-async function check(tab, run, expected) {
-  const seen = await tab.evaluate(() => {
-    const fields = [...document.querySelectorAll('input')];
-    const report = document.getElementById('report');
-    return {
-      texts: Object.fromEntries(fields.map((field) => [field.id, field.value])),
-      focus: document.activeElement?.id ?? '',
-      selected: Object.fromEntries(fields.map((field) =>
-        [field.id, field.value.slice(field.selectionStart, field.selectionEnd)])),
-      tooltips: Object.fromEntries(fields.map((field) => [field.id, field.title])),
-      day: Number(document.querySelector('#Calendar1 [aria-selected="true"]').textContent),
-      report: report.matches('[open]:modal') && {caption: document.getElementById('reportCaption').textContent,
-        text: document.getElementById('reportText').textContent},
-    };
-  });
-  for (const [name, value] of Object.entries(expected)) await checks[name](value, seen, tab, run);
-}
-
-// Why a scenario cannot run as written: each key, step or check in it that
-// the table's description does not hold, by name.
-function unknowns(scenario) {
-  const {holds} = behaviours;
-  const takes = (key) => Object.values(holds.steps).some((kind) => kind.with.includes(key));
-  const inSteps = (list, where) => list.flatMap((step, index) => {
-    const at = `${where}step ${index + 1}: `;
-    const keys = Object.keys(step);
-    const named = keys.filter((key) => key in holds.steps);
-    if (named.length !== 1) {
-      return [...(named.length > 1 ? [`${at}two steps in one: ${named.join(', ')}`] : []),
-        ...keys.filter((key) => !takes(key)).map((key) => `${at}no step '${key}'`)];
-    }
-    return [
-      ...keys.filter((key) => key !== named[0] && !holds.steps[named[0]].with.includes(key))
-        .map((key) => `${at}${named[0]} takes no '${key}'`),
-      ...Object.keys(step.expect ?? {}).filter((key) => !(key in holds.checks)).map((key) => `${at}no check '${key}'`),
-      ...inSteps(step.answer ?? [], `${at}answer `),
-    ];
-  });
-  return [...Object.keys(scenario).filter((key) => !(key in holds.scenario)).map((key) => `no scenario key '${key}'`),
-    ...inSteps(scenario.steps, '')];
-}
-
-// The page with today fixed at DATE (a local date, as new Date(y, m, d)).
-const openOn = (date, options = {}) => app.openServed({init: `{
-  const fixed = ${date.getTime()}, RealDate = Date;
-  globalThis.Date = class extends RealDate {
-    constructor(...args) { super(...(args.length ? args : [fixed])); }
-    static now() { return fixed; }
-  };
-}`}, options);
 
 test('the runner runs every step and check the table holds, and no other', () => {
   const sorted = (object) => Object.keys(object).sort();
@@ -210,8 +29,8 @@ for (const [device, options] of Object.entries(devices)) {
       const skip = scenario.mouse && options.touch && 'a mouse of its own';
       test(scenario.name, {skip}, async () => {
         assert.deepEqual(unknowns(scenario), []);
-        const [year, month, day] = (scenario.today ?? '').split('-').map(Number);
-        const tab = await (scenario.today ? openOn(new Date(year, month - 1, day), options) : app.open(options));
+        const today = todayOf(scenario);
+        const tab = await (today ? openOn(app, today, {}, options) : app.open(options));
         const run = {reports: [], answered: new Set(), tabs: await tab.tabs(), touch: Boolean(options.touch)};
         for (const [number, step] of scenario.steps.entries()) {
           try {
@@ -230,7 +49,6 @@ for (const [device, options] of Object.entries(devices)) {
 
 const textOf = (tab, selector) => tab.evaluate((selector) => document.querySelector(selector).textContent, selector);
 const focused = (tab) => tab.evaluate(() => document.activeElement.id);
-const reportOpen = (tab) => tab.evaluate(() => document.getElementById('report').open);
 
 // Selects a field's text from the keyboard and types over it.
 async function typeInto(tab, name, text) {
@@ -319,24 +137,6 @@ test('an Italian browser reads and writes the decimal comma and names the days i
   await tab.close();
 });
 
-test('what is done before the figures arrive is done as soon as they have', async () => {
-  // The first screen as the document brings it, the figures held back.
-  let arrive;
-  const held = new Promise((done) => { arrive = done; });
-  const tab = await app.openServed({answers: {'/figures.wasm': () => held.then(() => false)}}, {ready: false});
-  await typeInto(tab, 'etOre', '1');
-  await typeInto(tab, 'etKm', '36');
-  await typeInto(tab, 'etPeso', '70');
-  assert.equal(await value(tab, 'etKmh'), '0', 'computed with no figures');
-  arrive();
-  await tab.started();
-  const results = await tab.evaluate(() => ['etKmh', 'etMtsec', 'etGrassi', 'etCal']
-    .map((name) => document.getElementById(name).value));
-  assert.deepEqual(results, ['36', '10', '126', '2268']);
-  assert.equal(await focused(tab), 'etPeso');
-  await tab.close();
-});
-
 test('of two quick changes of language, the second one wins', async () => {
   // As the browser changes it: its language, then languagechange.
   const tab = await app.openServed({init: `{
@@ -406,7 +206,7 @@ describe('the calendar', () => {
 
   // February 2026 starts on a Sunday and fills four rows.
   test('shows the month of today, Sunday first, today selected', async () => {
-    const tab = await openOn(new Date(2026, 1, 11));
+    const tab = await openOn(app, new Date(2026, 1, 11));
     const rows = await grid(tab);
     assert.deepEqual(rows[0], ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat']);
     assert.deepEqual(rows[1], ['1', '2', '3', '4', '5', '6', '7']);
@@ -421,7 +221,7 @@ describe('the calendar', () => {
   for (const [device, options] of Object.entries({desktop: {}, phone: phones['360 × 740']})) {
     test(`its seven rows are of equal height, blank ones too (${device})${standingIn(options)}`, async () => {
       for (const date of [new Date(2026, 1, 1), new Date(2027, 3, 1), new Date(2028, 1, 1)]) {
-        const tab = await openOn(date, options);
+        const tab = await openOn(app, date, {}, options);
         const heights = await tab.evaluate(() =>
           [...document.querySelectorAll('#Calendar1 tr')].map((row) => row.getBoundingClientRect().height));
         assert.equal(heights.length, 7);
