@@ -2,8 +2,8 @@
 # Builds the page and checks it: the figures' WebAssembly against the native
 # build on a million drawn texts in Node, then the page's tests (tests/web/
 # browser) in each engine Debian ships: Chromium, Firefox ESR and WebKitGTK,
-# driven from Debian's own Node (18 on Debian 12), WebKitGTK on a virtual
-# display. Each engine's run starts with its name and version.
+# driven from Debian's own Node (18 on Debian 12), WebKitGTK on virtual
+# displays. Each engine's run starts with its name and version.
 #   bash scripts/test-web.sh                   # all of it
 #   bash scripts/test-web.sh --differential    # the page built, and its
 #                                              # WebAssembly against the native build
@@ -21,15 +21,10 @@ node --test tests/web/differential.test.mjs
 [ "$checks" = web_test ] || exit 0
 command -v npm >/dev/null || bash scripts/install-deps.sh @npm
 npm ci --prefix testing/web --no-audit --no-fund --loglevel=error # its .npmrc: no install scripts
-on_display() { xvfb-run -a -s '-screen 0 1280x1024x24' "$@"; }
-# Each engine's run, whatever the one before it gave; then how long its
-# sessions took to start, and that it left nothing running.
+# Each engine's run, whatever the one before it gave.
 failed=()
 for engine in chromium firefox webkit; do
-  export ZENTREL_ENGINE=$engine ZENTREL_WEB_RUN=$PWD/build/web-run/$engine
-  rm -rf "$ZENTREL_WEB_RUN"
-  stage "the page in $(on_display node testing/web/engine.mjs)"
-  on_display node --test tests/web/browser/ || failed+=("$engine")
-  node testing/web/run_report.mjs || failed+=("$engine, what it left running")
+  stage "the page in $(ZENTREL_ENGINE=$engine node testing/web/engine.mjs)"
+  bash testing/web/run_engine.sh "$engine" || failed+=("$engine")
 done
 [ ${#failed[@]} -eq 0 ] || fail "the page's tests failed in ${failed[*]}"

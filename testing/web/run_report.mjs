@@ -14,7 +14,7 @@ if (times.length) {
   console.log(`${engine.name}: ${times.length} session starts, median ${seconds(median)}, ` +
     `longest ${seconds(times.at(-1))}${again ? `; ${again} on a second attempt` : ''}`);
 }
-const left = leftOver();
+const left = leftOver('run');
 if (left.length) {
   console.log(`${engine.name}: the run left running: ${left.join('; ')}`);
   process.exitCode = 1;

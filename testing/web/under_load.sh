@@ -31,11 +31,10 @@ trap 'kill -- -$load_pid 2>/dev/null || true' EXIT
 for run in $(seq "$runs"); do
   stage "$engine, run $run of $runs, beside the $load load (load average $(cut -d' ' -f1 /proc/loadavg))"
   # Each run's notes, and the evidence of any start that failed, kept apart.
-  bash scripts/in-chroot.sh "$root" env ZENTREL_ENGINE="$engine" RUN="$run" bash -c '
-    cd /src/zentrel && export ZENTREL_WEB_RUN=$PWD/build/web-run/$ZENTREL_ENGINE-$RUN && rm -rf "$ZENTREL_WEB_RUN"
-    xvfb-run -a -s "-screen 0 1280x1024x24" node --test tests/web/browser/ >"$ZENTREL_WEB_RUN.log" 2>&1
+  bash scripts/in-chroot.sh "$root" env ENGINE="$engine" RUN="$run" bash -c '
+    cd /src/zentrel && log=build/web-run/$ENGINE-$RUN.log && mkdir -p build/web-run
+    bash testing/web/run_engine.sh "$ENGINE" "$ENGINE-$RUN" >"$log" 2>&1
     status=$?
-    grep -E "^# (pass|fail)|^not ok|^    not ok|did not start" "$ZENTREL_WEB_RUN.log"
-    node testing/web/run_report.mjs
+    grep -E "^# (pass|fail)|^not ok|^    not ok|did not start|session starts|left running" "$log"
     exit $status' || echo "run $run FAILED"
 done

@@ -66,14 +66,17 @@ export const endOurs = () => Promise.all([...ours].map(end));
 
 const describe = (processes) => processes.map(({pid, name}) => `${name} (${pid})`).join(', ');
 
-// What is left of this run's groups: a line for each group that has a
+// What is left of the groups this process started, or with 'run', of every
+// group of the run, once all its test files have ended (test files run side
+// by side, each with groups of its own): a line for each group that has a
 // process alive, as 'WHAT: NAME (PID), ...'.
-export function leftOver() {
+export function leftOver(of = 'process') {
   let noted = '';
   try {
     noted = readFileSync(groupsFile, 'utf8');
   } catch {} // no group started
   return noted.split('\n').filter(Boolean).map((line) => JSON.parse(line))
+    .filter(({pgid}) => of === 'run' || ours.has(pgid))
     .map(({pgid, what}) => ({what, alive: members(pgid)}))
     .filter(({alive}) => alive.length > 0)
     .map(({what, alive}) => `${what}: ${describe(alive)}`);

@@ -1,8 +1,8 @@
-// Debian 12's WebKitGTK, Safari's engine: its MiniBrowser on the display
-// (a virtual one in the tests), driven through WebKitWebDriver over classic
-// WebDriver (webdriverio). Each tab is a driver and a browser of its own,
+// Debian 12's WebKitGTK, Safari's engine: its MiniBrowser on a virtual
+// display, driven through WebKitWebDriver over classic WebDriver
+// (webdriverio). Each tab is a display, a driver and a browser of its own,
 // so that the locale (the driver's LANG) and the dark colours (MiniBrowser's
-// --dark-mode) are set per tab. WebKitGTK has no touch emulation, and
+// --dark-mode) are set per tab, and no window takes another's focus. WebKitGTK has no touch emulation, and
 // MiniBrowser's window is never narrower than 447 px: what stands in for
 // them is in `standIns`, for the tests to say.
 import {spawn, execFileSync} from 'node:child_process';
@@ -12,6 +12,7 @@ import {remote} from 'webdriverio';
 import {webDriverPress} from './keys.mjs';
 import {framePath} from '../serve.mjs';
 import {kStartMs, readySelector} from './started.mjs';
+import {virtualDisplay} from './display.mjs';
 import {end} from './groups.mjs';
 import {runFolder} from './run_folder.mjs';
 import {removeLog, startSession} from './start.mjs';
@@ -36,11 +37,11 @@ const debugChannels = {WEBKIT_DEBUG: 'Automation,Process,Loading', G_MESSAGES_DE
 // The driver, in a process group of its own that MiniBrowser and its web
 // processes join, writing its and their output to LOG; resolves once it
 // answers on its port.
-async function startDriver(port, locale, log, step) {
+async function startDriver(port, locale, display, log, step) {
   const lang = `${locale.replace('-', '_')}.UTF-8`;
   const output = openSync(log, 'w');
   const driver = spawn(driverPath, [`--port=${port}`], {detached: true, stdio: ['ignore', output, output],
-    env: {...process.env, LANG: lang, LC_ALL: lang, ...debugChannels}});
+    env: {...process.env, DISPLAY: display, LANG: lang, LC_ALL: lang, ...debugChannels}});
   closeSync(output);
   driver.unref(); // what the tests leave running is ended by their close, and never waited for
   const exited = new Promise((_, reject) => driver.on('exit', (code, signal) =>
@@ -76,7 +77,9 @@ async function session({locale, dark}) {
       const port = await freePort();
       log = `${runFolder}/webkit-${port}.log`;
       logTo(log);
-      await startDriver(port, locale, log, step);
+      const display = await virtualDisplay();
+      step('display');
+      await startDriver(port, locale, display, log, step);
       const browser = await remote({
         hostname: '127.0.0.1', port, logLevel: 'silent', // a failure is the test's to say
         connectionRetryCount: 0, // a failed command fails its test, never sent again unseen

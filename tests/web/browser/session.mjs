@@ -84,9 +84,9 @@ export function session() {
     await app.browser?.close();
     for (const server of servers) server.close();
     // Whatever a failed test left open ends with the file, and nothing else
-    // of the run's is left.
+    // that the file started is left.
     await endOurs();
-    assert.deepEqual(leftOver(), [], 'processes of the run left running');
+    assert.deepEqual(leftOver(), [], 'processes of this file left running');
   }, {timeout: kTestMs});
   return app;
 }
