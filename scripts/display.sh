@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # What every check on a real X display needs: Xvfb, a session bus with the
 # accessibility bus, xdotool and the X inspectors, and Python's AT-SPI.
-x_display_tools=(xvfb-run Xvfb xauth dbus-run-session xdotool xwininfo xprop
+x_display_tools=(Xvfb xauth dbus-run-session xdotool xwininfo xprop
   "python:import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"
   "python:import Xlib")
 
@@ -20,7 +20,7 @@ on_virtual_display() {
     bus=(dbus-run-session --)
     shift
   fi
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" bash "$0" "$@"
+  exec bash "$top/scripts/virtual-display.sh" -s 1024x768x24 "${bus[@]}" bash "$0" "$@"
 }
 
 # The main window's caption and client size (WIDTHxHEIGHT), as the window's

@@ -13,7 +13,7 @@
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 source "$here/../../scripts/display.sh"
-needs xvfb-run Xvfb xauth xdotool xwininfo metacity wine tesseract convert import \
+needs Xvfb xauth xdotool xwininfo metacity wine tesseract convert import \
   "python:import Xlib"
 on_virtual_display "$@"
 source "$here/read_screen.sh"

@@ -6,7 +6,7 @@
 # Usage: check_windows_installer.sh path/to/zentrel-VERSION-setup.exe
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/display.sh"
-needs xvfb-run Xvfb xauth xdotool wine wineserver "python:import Xlib"
+needs Xvfb xauth xdotool wine wineserver "python:import Xlib"
 on_virtual_display "$@"
 source "$top/scripts/windows/wine.sh"
 setup=$(realpath "$1")

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display of its own, ended after it. Xvfb
+# picks the display's number itself (-displayfd): one whose sockets, in
+# /tmp/.X11-unix and in the abstract namespace, no other X server holds.
+# Abstract sockets belong to the network namespace, which chroots side by
+# side share with the machine: a number chosen by looking at /tmp alone
+# (xvfb-run -a) can be one that another chroot's server answers on. The
+# display takes only clients with its cookie, so a client that ever reached
+# another's would fail at once, saying so.
+#   bash scripts/virtual-display.sh [-s SCREEN] COMMAND...   (SCREEN: WxHxD)
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+screen=1280x1024x24
+[ "${1:-}" = -s ] && { screen=$2; shift 2; }
+dir=$(mktemp -d)
+trap '[ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# The server takes every cookie of its file, whatever display it names.
+xauth -q -f "$dir/server" add :0 . "$cookie"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$dir/server" \
+  3>"$dir/number" >"$dir/log" 2>&1 </dev/null &
+xvfb=$!
+until_true -t 60 grep -qx '[0-9][0-9]*' "$dir/number" ||
+  fail "Xvfb did not start: $(tail -3 "$dir/log")"
+export DISPLAY=:$(cat "$dir/number") XAUTHORITY=$dir/client
+xauth -q add "$DISPLAY" . "$cookie"
+status=0
+"$@" || status=$?
+exit $status
