@@ -20,5 +20,9 @@ rm -rf "$out"
 copy_tree "$out/zentrel-$version"
 (cd "$out" && dpkg-source -b "zentrel-$version" >&2)
 [ "${ZENTREL_DEB_SOURCE_ONLY:-}" = 1 ] && { ls "$out/zentrel_$version.dsc"; exit 0; }
-(cd "$out/zentrel-$version" && dpkg-buildpackage -us -uc -b -a"$arch" ${profile:+-P"$profile"} >&2)
+# As Debian's build daemons build, with ZENTREL_BUILD_OFFLINE=1: with no
+# network at all.
+offline=()
+[ "${ZENTREL_BUILD_OFFLINE:-}" = 1 ] && offline=("${as_root[@]}" unshare --net)
+(cd "$out/zentrel-$version" && "${offline[@]}" dpkg-buildpackage -us -uc -b -a"$arch" ${profile:+-P"$profile"} >&2)
 ls "$out/zentrel_${version}_$arch.deb"

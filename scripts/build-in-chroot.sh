@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and checks Zentrel in a clean chroot of a Debian release, as a user
 # of that release, or Debian itself, would:
-#   RELEASE             the Debian package, with its tests unless
+#   RELEASE             the Debian package as Debian's build daemons build
+#                       it, with no network, with its tests unless
 #                       DEB_BUILD_OPTIONS (passed in) has nocheck
 #   RELEASE --readme    the README's test command (scripts/test.sh), then
 #                       the package without its tests, which that ran
@@ -134,8 +135,8 @@ case $mode in
     in_chroot bash "$src/scripts/check-package.sh" --lint
     ;;
   package)
-    stage "the Debian package, in $release${DEB_BUILD_OPTIONS:+ ($DEB_BUILD_OPTIONS)}"
-    in_chroot bash "$src/scripts/build-deb.sh"
+    stage "the Debian package, in $release${DEB_BUILD_OPTIONS:+ ($DEB_BUILD_OPTIONS)}, with no network"
+    in_chroot env ZENTREL_BUILD_OFFLINE=1 bash "$src/scripts/build-deb.sh"
     bring_out_package
     ;;
   *) fail "no mode $mode" ;;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of a release as its users get it and as Debian checks
 # it, each step in a clean chroot of the release (scripts/build-in-chroot.sh):
-#   bookworm  the package built without its tests (scripts/test.sh runs
-#             them on this very release, in CI's test stage), then checked
+#   bookworm  the package built as Debian's build daemons build it: with
+#             its tests (dh_auto_test), with no network; then checked
 #   trixie    the README's test command, then the package built without
 #             its tests, which that ran; then checked
 # Checked: its autopkgtest (debian/tests), on the built package installed;
@@ -15,7 +15,7 @@ source scripts/lib.sh
 release=${1:?"usage: $0 bookworm|trixie"}
 case $release in
   bookworm)
-    DEB_BUILD_OPTIONS=nocheck bash scripts/build-in-chroot.sh bookworm
+    bash scripts/build-in-chroot.sh bookworm
     bash scripts/build-in-chroot.sh bookworm --check
     ;;
   trixie)
