@@ -9,18 +9,23 @@ x_display_tools=(Xvfb xauth dbus-run-session xdotool xwininfo xprop
   "python:import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"
   "python:import Xlib")
 
-# Runs the calling script again on a virtual X display of its own, with
-# --bus inside a session bus too (the accessibility bus starts on it);
-# returns at once when it already runs so. on_virtual_display [--bus] "$@"
+# Runs the calling script again on a virtual X display of its own (a
+# 1024x768 screen, or the one given), with --bus inside a session bus too
+# (the accessibility bus starts on it); returns at once when it already
+# runs so. on_virtual_display [--bus] [--screen WxHxD] "$@"
 on_virtual_display() {
   [ -n "${ZENTREL_ON_DISPLAY:-}" ] && return 0
   export ZENTREL_ON_DISPLAY=1
-  local bus=()
+  local bus=() screen=1024x768x24
   if [ "${1:-}" = --bus ]; then
     bus=(dbus-run-session --)
     shift
   fi
-  exec bash "$top/scripts/virtual-display.sh" -s 1024x768x24 "${bus[@]}" bash "$0" "$@"
+  if [ "${1:-}" = --screen ]; then
+    screen=$2
+    shift 2
+  fi
+  exec bash "$top/scripts/virtual-display.sh" -s "$screen" "${bus[@]}" bash "$0" "$@"
 }
 
 # The main window's caption and client size (WIDTHxHEIGHT), as the window's

@@ -1,12 +1,15 @@
 // The four results as a user sees them: greyed but legible in a light and a
 // dark palette, measured on the rendered pixels, and their whole figure (with
-// the pace under km/h) as tooltip and accessible description.
+// the pace under km/h) as tooltip and accessible description, and copied
+// from their menu.
 #include "palettes.h"
 #include "window/result_fields.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QToolTip>
 
 #include <map>
@@ -149,6 +152,53 @@ TEST_F(ResultToolTipTest, HoveringADisabledResultShowsItsToolTip) {
   QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
   EXPECT_EQ(QToolTip::text(), "2.77777777777778");
   QToolTip::hideText();
+}
+
+// A right click on a result offers "Copia", which copies its whole figure,
+// far wider than its field; elsewhere no menu comes. The result stays
+// greyed and out of the focus.
+class ResultCopyTest : public WindowTest {
+protected:
+  // Through the window, as the platform's click comes: a disabled field's
+  // menu event goes on to the window.
+  void rightClick(QWidget *on) {
+    QTest::mouseClick(window().windowHandle(), Qt::RightButton, {},
+                      on->mapTo(&window(), on->rect().center()));
+  }
+};
+TEST_F(ResultCopyTest, ARightClickOnAResultCopiesItsWholeFigure) {
+  typeInto("etOre", "3");
+  typeInto("etKm", "10");
+  QLineEdit *mtsec = field("etMtsec");
+  ASSERT_EQ(mtsec->text(), "0.925925925925925");
+  QGuiApplication::clipboard()->clear();
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (const QAction *action : menu->actions()) offered << action->text();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  rightClick(mtsec);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(offered, QStringList{"Copia"});
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.925925925925925");
+  EXPECT_FALSE(mtsec->isEnabled());
+  // The window's own focus: the offscreen platform gives no activation back.
+  ASSERT_NE(window().focusWidget(), nullptr);
+  EXPECT_EQ(window().focusWidget()->objectName(), "etKm");
+
+  bool menuOnACaption = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+      menuOnACaption = true;
+      popup->close();
+    }
+  });
+  rightClick(control<QWidget>("Label4"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(menuOnACaption);
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "ui_conv.h"
 #include "window/fault_guard.h"
 #include "window/frame.h"
+#include "window/keypad_mark.h"
 #include "window/layout_fitting.h"
 #include "window/number_settings.h"
 #include "window/result_fields.h"
+#include "window/screen_place.h"
 #include "window/window_colours.h"
 
 #include <QDesktopServices>
+#include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -38,10 +41,16 @@ TfmConverti::TfmConverti(QWidget *parent)
   ShowWholeSpeedAndPaceAsToolTip(ui_->etKmh);
   for (QLineEdit *result : {ui_->etMtsec, ui_->etGrassi, ui_->etCal})
     ShowWholeFigureAsToolTip(result);
+  for (QLineEdit *field : {ui_->etOre, ui_->etMinuti, ui_->etSecondi, ui_->etKm, ui_->etPeso})
+    TypeDecimalMarkFromKeypad(field);
+  OfferCopy(this, {ui_->etKmh, ui_->etMtsec, ui_->etGrassi, ui_->etCal});
 
   setFixedSize(size());
   setAttribute(Qt::WA_QuitOnClose); // which Qt turns off for tool windows
   move(property("framePosition").toPoint());
+  const QScreen *on = QGuiApplication::screenAt(pos());
+  if (on == nullptr) on = screen();
+  move(PlaceWithin(frameGeometry(), on->availableGeometry()));
   FormCreate(); // the creation event
 }
 

@@ -3,8 +3,14 @@
 #include "figures/pace.h"
 #include "window/fault_guard.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
+
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +40,39 @@ template <typename Text> void FollowText(QLineEdit *result, Text toolTip) {
   QObject::connect(result, &QLineEdit::textChanged, result, update);
   update();
 }
+
+// A disabled field passes its context menu event on to its parent.
+class CopyMenu : public QObject {
+public:
+  CopyMenu(QWidget *form, std::initializer_list<QLineEdit *> results)
+      : QObject(form), form_(form), results_(results) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != form_ || event->type() != QEvent::ContextMenu) return false;
+    const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    for (QLineEdit *result : results_) {
+      if (QRect(result->mapTo(form_, QPoint()), result->size()).contains(menuEvent->pos())) {
+        Guarded([&] { Offer(result, menuEvent->globalPos()); });
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  void Offer(QLineEdit *result, const QPoint &at) {
+    QMenu menu(form_);
+    QAction *copy = menu.addAction(QStringLiteral("Copia"));
+    if (menu.exec(at) != copy) return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(result->text(), QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) clipboard->setText(result->text(), QClipboard::Selection);
+  }
+
+  QWidget *form_;
+  std::vector<QLineEdit *> results_;
+};
 
 } // namespace
 
@@ -67,6 +106,10 @@ void ShowWholeSpeedAndPaceAsToolTip(QLineEdit *kmh) {
     }
     return tip;
   });
+}
+
+void OfferCopy(QWidget *form, std::initializer_list<QLineEdit *> results) {
+  form->installEventFilter(new CopyMenu(form, results));
 }
 
 } // namespace zentrel

@@ -6,8 +6,11 @@
 
 #include <QColor>
 
+#include <initializer_list>
+
 class QLineEdit;
 class QPalette;
+class QWidget;
 
 namespace zentrel {
 
@@ -25,5 +28,10 @@ QColor ReadableGreyedText(const QPalette &palette);
 // figure when it has one.
 void ShowWholeFigureAsToolTip(QLineEdit *result);
 void ShowWholeSpeedAndPaceAsToolTip(QLineEdit *kmh);
+
+// A right click on a result offers "Copia", which puts its whole figure on
+// the clipboard, and on X11 in the selection too. The results stay disabled:
+// their clicks reach FORM, which holds them.
+void OfferCopy(QWidget *form, std::initializer_list<QLineEdit *> results);
 
 } // namespace zentrel
