@@ -15,6 +15,7 @@ screen=1280x1024x24
 dir=$(mktemp -d)
 trap '[ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+touch "$dir/server" "$dir/client" # xauth would warn of a new file
 # The server takes every cookie of its file, whatever display it names.
 xauth -q -f "$dir/server" add :0 . "$cookie"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$dir/server" \

@@ -54,7 +54,8 @@
   // text, as on the desktop (and on the button, the arrow keys too); the
   // button takes the focus whenever it is pressed, which some browsers
   // leave where it was; a click on a caption, a result or the link leaves
-  // the focus where it is; a double click on the link opens it once.
+  // the focus where it is; a double click on the link opens it once; the
+  // keypad's decimal key types the decimal mark.
   var form = document.getElementById('fmConverti');
   var stops = [].slice.call(form.querySelectorAll('[data-tab]'));
   var button = document.getElementById('BotAzzera');
@@ -80,6 +81,23 @@
   button.addEventListener('click', function () { button.focus(); }, true);
   form.addEventListener('click', function (event) {
     if (event.target.id === 'Label7' && event.detail > 1) event.preventDefault();
+  });
+  // The keypad's decimal key types the decimal mark of the browser's
+  // language, as the figures read it (one character, or else '.'), whatever
+  // the keyboard layout makes of the key; a '.' from the main keyboard stays.
+  form.addEventListener('keydown', function (event) {
+    if (event.code !== 'NumpadDecimal' || event.ctrlKey || event.altKey || event.metaKey ||
+      !event.target.matches('input:enabled')) return;
+    event.preventDefault();
+    var language;
+    try {
+      language = Intl.getCanonicalLocales(navigator.language)[0];
+    } catch (notATag) {} // WebKitGTK's 'C': the browser's own formats
+    var mark = new Intl.NumberFormat(language).formatToParts(1.5).filter(function (part) {
+      return part.type === 'decimal';
+    })[0];
+    mark = mark && mark.value.length === 1 && mark.value < '\x80' ? mark.value : '.';
+    document.execCommand('insertText', false, mark); // as typed: an edit, undone as one
   });
 
   // Until the window takes over, what it would act on, in order, each with

@@ -180,6 +180,45 @@ document.addEventListener('pointerdown', (event) => guarded(() => {
   if (result && !again && touchLayout()) showReadout(result);
 }), {capture: true});
 addEventListener('resize', hideReadout);
+
+// A result's own menu (a right click, or a long press on a touch screen)
+// offers Copia, which puts its whole figure on the clipboard. The result
+// stays greyed and out of the focus; the focus goes back where it was.
+const copyMenu = control('copyMenu');
+const copyItem = control('copyItem');
+let copyFrom = null, focusBeforeMenu = null;
+function closeCopyMenu() {
+  if (copyMenu.hidden) return;
+  copyMenu.hidden = true;
+  focusBeforeMenu?.focus();
+}
+form.addEventListener('contextmenu', (event) => guarded(() => {
+  const result = event.target.closest?.('.result')?.querySelector('input');
+  if (!result) return;
+  event.preventDefault();
+  copyFrom = result;
+  focusBeforeMenu = document.activeElement;
+  copyMenu.hidden = false;
+  const room = (at, size, space) => Math.max(0, Math.min(at, space - size));
+  copyMenu.style.left = `${room(event.clientX, copyMenu.offsetWidth, innerWidth)}px`;
+  copyMenu.style.top = `${room(event.clientY, copyMenu.offsetHeight, innerHeight)}px`;
+  copyItem.focus();
+}));
+copyItem.addEventListener('click', () => guarded(() => {
+  const figure = copyFrom.value;
+  closeCopyMenu();
+  navigator.clipboard.writeText(figure).catch((failure) => guarded(() => { throw failure; }));
+}));
+copyMenu.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape' || event.key === 'Tab') {
+    event.preventDefault();
+    closeCopyMenu();
+  }
+});
+document.addEventListener('pointerdown', (event) => {
+  if (!copyMenu.contains(event.target)) closeCopyMenu();
+}, {capture: true});
+addEventListener('blur', closeCopyMenu);
 const calendar = new MonthGrid(Calendar1);
 
 addEventListener('languagechange', async () => {

@@ -20,6 +20,7 @@ const webDriverCodes = {
   Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009',
   Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Delete: '\uE017',
+  NumpadDecimal: '\uE028',
 };
 const code = (key) => webDriverCodes[key] ?? (key.length === 1 ? key : fail(key));
 const fail = (key) => { throw new Error(`no WebDriver code for the key ${key}`); };

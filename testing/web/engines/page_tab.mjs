@@ -22,7 +22,7 @@ export function pageTab(page, own) {
     },
     press: (key) => pressKeys(page.keyboard, key),
     // Playwright counts clicks in clickCount, Puppeteer in count.
-    click: (x, y, {count = 1} = {}) => page.mouse.click(x, y, {clickCount: count, count}),
+    click: (x, y, {count = 1, button = 'left'} = {}) => page.mouse.click(x, y, {clickCount: count, count, button}),
     tap: (x, y) => page.touchscreen.tap(x, y),
     async drag([x, y], [toX, toY]) {
       await page.mouse.move(x, y);

@@ -145,7 +145,9 @@ function tab(started, viewport) {
   const pointer = (actions) => browser.performActions([{type: 'pointer', id: 'mouse',
     parameters: {pointerType: 'mouse'}, actions}]).then(() => browser.releaseActions());
   const move = (x, y) => ({type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0});
-  const press = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
+  const buttons = {left: 0, right: 2};
+  const pressOf = (button) => [{type: 'pointerDown', button}, {type: 'pointerUp', button}];
+  const press = pressOf(0);
   const keyboard = (actions) => browser.performActions([{type: 'key', id: 'keyboard', actions}])
     .then(() => browser.releaseActions());
   const self = {
@@ -173,7 +175,8 @@ function tab(started, viewport) {
       for (const key of text) await keyboard([{type: 'keyDown', value: key}, {type: 'keyUp', value: key}]);
     },
     press: (keys) => keyboard(webDriverPress(keys)),
-    click: (x, y, {count = 1} = {}) => pointer([move(x, y), ...Array(count).fill(press).flat()]),
+    click: (x, y, {count = 1, button = 'left'} = {}) =>
+      pointer([move(x, y), ...Array(count).fill(pressOf(buttons[button])).flat()]),
     tap: (x, y) => self.click(x, y),
     drag: ([x, y], [toX, toY]) => pointer([move(x, y), press[0], move(toX, toY), press[1]]),
     async resize(width, height) {

@@ -6,7 +6,7 @@ import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
-import {clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
+import {clickOn, phones, pointOn, standingIn} from '../../../testing/web/browser.mjs';
 import {act, behaviours, checks, openOn, reportOpen, steps, todayOf, unknowns} from './scenarios.mjs';
 import {contrast, controlled, session, shots, test, value} from './session.mjs';
 
@@ -134,6 +134,50 @@ test('an Italian browser reads and writes the decimal comma and names the days i
   assert.equal(await value(tab, 'etMtsec'), '11,7208333333333');
   const days = await tab.evaluate(() => [...document.querySelectorAll('#Calendar1 th')].map((cell) => cell.textContent));
   assert.deepEqual(days, ['dom', 'lun', 'mar', 'mer', 'gio', 'ven', 'sab']);
+  await tab.close();
+});
+
+// Whatever the keyboard layout makes of it; a '.' from the main keyboard is
+// the scenarios' own.
+for (const [locale, mark] of [['it-IT', ','], ['en-US', '.']]) {
+  test(`the keypad's decimal key types the decimal mark of an ${locale} browser`, async () => {
+    const tab = await app.open({locale});
+    await typeInto(tab, 'etOre', '1');
+    await typeInto(tab, 'etKm', '10');
+    await tab.press('NumpadDecimal');
+    await tab.type('5');
+    assert.equal(await value(tab, 'etKm'), `10${mark}5`);
+    assert.equal(await value(tab, 'etKmh'), `10${mark}5`);
+    assert.equal(await reportOpen(tab), false);
+    await tab.close();
+  });
+}
+
+test("a result's menu offers Copia, which copies its whole figure", async () => {
+  const tab = await app.openServed({init: `
+    navigator.clipboard.writeText = (text) => {
+      (globalThis.copied ??= []).push(text);
+      return Promise.resolve();
+    };`});
+  await typeInto(tab, 'etOre', '3');
+  await typeInto(tab, 'etKm', '10');
+  const [x, y] = await pointOn(tab, '#etMtsecTip');
+  await tab.click(x, y, {button: 'right'});
+  assert.equal(await textOf(tab, '#copyMenu:not([hidden])'), 'Copia');
+  assert.equal(await focused(tab), 'copyItem');
+  await clickOn(tab, 'copyItem');
+  assert.deepEqual(await tab.evaluate(() => globalThis.copied), ['0.925925925925925']);
+  assert.equal(await tab.evaluate(() => document.getElementById('copyMenu').hidden), true);
+  assert.equal(await focused(tab), 'etKm');
+  assert.equal(await tab.evaluate(() => document.getElementById('etMtsec').disabled), true);
+  // Escape closes it, copying nothing; a caption has no menu of ours.
+  await tab.click(x, y, {button: 'right'});
+  await tab.press('Escape');
+  assert.equal(await focused(tab), 'etKm');
+  const [cx, cy] = await pointOn(tab, '#Label4');
+  await tab.click(cx, cy, {button: 'right'});
+  assert.equal(await tab.evaluate(() => document.getElementById('copyMenu').hidden), true);
+  assert.deepEqual(await tab.evaluate(() => globalThis.copied), ['0.925925925925925']);
   await tab.close();
 });
 

@@ -37,6 +37,12 @@ for (const [name, options] of Object.entries(phones)) {
       const ok = await boxOf(tab, '#reportOk');
       assert.ok(ok.width >= kTargetPx && ok.height >= kTargetPx, `the report's OK: ${ok.width} × ${ok.height}`);
       await tab.press('Escape');
+      // A result's menu, as a long press opens it.
+      await tab.evaluate(() => document.getElementById('etKmhTip').dispatchEvent(
+        new MouseEvent('contextmenu', {bubbles: true, cancelable: true, clientX: 20, clientY: 20})));
+      const copy = await boxOf(tab, '#copyItem');
+      assert.ok(copy.width >= kTargetPx && copy.height >= kTargetPx, `the menu's Copia: ${copy.width} × ${copy.height}`);
+      await tab.press('Escape');
       await tab.screenshot(`${shots}/phone-${options.viewport.width}x${options.viewport.height}.png`);
       await tab.close();
     });
