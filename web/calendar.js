@@ -1,19 +1,19 @@
 // The month calendar: a 7 × 7 grid, a header row of the locale's short day
 // names (Sunday first, given by setDayNames) above the days of one month,
 // today selected. Its cells come with the page (build_page.py), and this
-// month's days and today with its first script (start.js). The month never
-// changes; the user picks a day of it with the mouse or the keys, which move
-// within the grid and never wrap into another row.
+// month's days, today selected, with its first script (start.js), which
+// alone works out where each day stands: the grid reads the days from its
+// cells. The month never changes; the user picks a day of it with the mouse
+// or the keys, which move within the grid and never wrap into another row.
 const kColumns = 7, kRows = 7;
 const kDefaultDayNames = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 
 export class MonthGrid {
   constructor(table) {
     this.table = table;
-    // Today, as start.js found it when it filled the month in.
-    [this.year, this.month, this.day] = table.dataset.today.split('-').map(Number);
-    --this.month;
-    this.show();
+    const today = table.querySelector('[aria-selected="true"]');
+    this.selectedRow = today.parentElement.rowIndex;
+    this.selectedColumn = today.cellIndex;
     table.addEventListener('keydown', (event) => this.onKey(event));
     table.addEventListener('pointerdown', (event) => this.onPointer(event));
     table.addEventListener('pointermove', (event) => {
@@ -21,17 +21,11 @@ export class MonthGrid {
     });
   }
 
-  get daysInMonth() { return new Date(this.year, this.month + 1, 0).getDate(); }
-  get leadingBlanks() { return new Date(this.year, this.month, 1).getDay(); }
-
   // The day in a cell, 0 for a blank or header cell.
   dayAt(row, column) {
     if (row < 1 || row >= kRows || column < 0 || column >= kColumns) return 0;
-    const day = (row - 1) * kColumns + column - this.leadingBlanks + 1;
-    return day >= 1 && day <= this.daysInMonth ? day : 0;
+    return Number(this.cell(row, column).textContent);
   }
-  get selectedRow() { return 1 + Math.floor((this.day - 1 + this.leadingBlanks) / kColumns); }
-  get selectedColumn() { return (this.day - 1 + this.leadingBlanks) % kColumns; }
 
   // The locale's short and long names, Sunday first; the built-in short
   // ones where it gives none.
@@ -56,9 +50,9 @@ export class MonthGrid {
 
   // Ignored unless the cell holds a day.
   selectCell(row, column) {
-    const day = this.dayAt(row, column);
-    if (day === 0 || day === this.day) return;
-    this.day = day;
+    if (this.dayAt(row, column) === 0 || (row === this.selectedRow && column === this.selectedColumn)) return;
+    this.selectedRow = row;
+    this.selectedColumn = column;
     this.show();
   }
 

@@ -39,7 +39,6 @@
   var year = today.getFullYear(), month = today.getMonth();
   var blanks = new Date(year, month, 1).getDay(), days = new Date(year, month + 1, 0).getDate();
   var calendar = document.getElementById('Calendar1');
-  calendar.setAttribute('data-today', year + '-' + (month + 1) + '-' + today.getDate());
   function cellOf(day) {
     var at = blanks + day - 1;
     return document.getElementById('Calendar1-' + (1 + Math.floor(at / 7)) + '-' + (at % 7));

@@ -7,7 +7,7 @@
 //   started()                     waits until the page has started
 //   evaluate(body, arg)           body(arg) run in the page, its result awaited
 //   type(text), press(keys)       key by key; 'Enter', 'Shift+Tab', 'Control+A'
-//   click(x, y, {count}), tap(x, y), drag(from, to)    at viewport points
+//   click(x, y, {count, button}), tap(x, y), drag(from, to)    at viewport points
 //   resize(width, height)         the viewport
 //   tabs()                        the tabs its context has open
 //   screenshot(path, {selector}), close()
@@ -19,9 +19,9 @@ import {createRequire} from 'node:module';
 export {pageFolder, serve, fromServiceWorker} from './serve.mjs';
 export {launch} from './engines/chromium.mjs'; // for the benchmarks, in Chromium alone
 
-export const engines = ['chromium', 'firefox', 'webkit'];
-export const chosen = process.env.ZENTREL_ENGINE ?? 'chromium';
-if (!engines.includes(chosen)) throw new Error(`ZENTREL_ENGINE is ${chosen}, not one of ${engines.join(', ')}`);
+import {chosen} from './engines/chosen.mjs';
+
+export {chosen, engines} from './engines/chosen.mjs';
 export const engine = await import(`./engines/${chosen}.mjs`);
 
 // axe-core, for a page to load as a script of its own origin.

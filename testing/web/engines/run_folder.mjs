@@ -4,7 +4,7 @@
 // before the engine's run and reports on it after (run_report.mjs).
 import {mkdirSync} from 'node:fs';
 import {resolve} from 'node:path';
+import {chosen} from './chosen.mjs';
 
-export const runFolder = resolve(process.env.ZENTREL_WEB_RUN ??
-  `build/web-run/${process.env.ZENTREL_ENGINE ?? 'chromium'}`);
+export const runFolder = resolve(process.env.ZENTREL_WEB_RUN ?? `build/web-run/${chosen}`);
 mkdirSync(runFolder, {recursive: true});

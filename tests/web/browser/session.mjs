@@ -5,7 +5,7 @@ import {after, before, test as nodeTest} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
-import {axeFile, engine, open, pageFolder, serve} from '../../../testing/web/browser.mjs';
+import {axeFile, chosen, engine, open, pageFolder, serve} from '../../../testing/web/browser.mjs';
 import {endOurs, leftOver} from '../../../testing/web/engines/groups.mjs';
 
 // Every test of the page's has a time limit, so that a hang fails that test,
@@ -17,7 +17,7 @@ export function test(name, ...rest) {
   return nodeTest(name, {timeout: kTestMs, ...rest[0]}, body);
 }
 
-export const shots = `${process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots'}/${process.env.ZENTREL_ENGINE ?? 'chromium'}`;
+export const shots = `${process.env.ZENTREL_WEB_SHOTS ?? 'build/web-shots'}/${chosen}`;
 
 // A field's text.
 export const value = (tab, name) => tab.evaluate((name) => document.getElementById(name).value, name);
