@@ -28,41 +28,6 @@ QJsonObject Table() {
 QJsonArray Scenarios() { return Table().value("scenarios").toArray(); }
 QJsonObject Holds() { return Table().value("holds").toObject(); }
 
-// Whether any step of KINDS takes KEY.
-bool Takes(const QJsonObject &kinds, const QString &key) {
-  for (const QJsonValue kind : kinds)
-    if (kind["with"].toArray().contains(key)) return true;
-  return false;
-}
-
-// Each name in STEPS that the table's "holds" does not hold, where it stands.
-void FindUnknowns(const QJsonArray &steps, const QString &where, QStringList &unknown) {
-  const QJsonObject holds = Holds(), kinds = holds.value("steps").toObject(),
-                    checks = holds.value("checks").toObject();
-  int number = 0;
-  for (const QJsonValue value : steps) {
-    const QJsonObject step = value.toObject();
-    const QString at = where + "step " + QString::number(++number) + ": ";
-    QStringList named;
-    for (const QString &key : step.keys())
-      if (kinds.contains(key)) named << key;
-    if (named.size() > 1) unknown << at + "two steps in one: " + named.join(", ");
-    if (named.size() != 1) {
-      // What no step takes names the step meant, misspelled.
-      for (const QString &key : step.keys())
-        if (!Takes(kinds, key)) unknown << at + "no step '" + key + "'";
-      continue;
-    }
-    const QJsonArray with = kinds.value(named.front()).toObject().value("with").toArray();
-    for (const QString &key : step.keys())
-      if (key != named.front() && !with.contains(key))
-        unknown << at + named.front() + " takes no '" + key + "'";
-    for (const QString &check : step.value("expect").toObject().keys())
-      if (!checks.contains(check)) unknown << at + "no check '" + check + "'";
-    FindUnknowns(step.value("answer").toArray(), at + "answer ", unknown);
-  }
-}
-
 // Whether the steps look for a report: one answered, up, or shown.
 bool BringsReports(const QJsonArray &steps) {
   for (const QJsonValue step : steps) {
@@ -72,17 +37,6 @@ bool BringsReports(const QJsonArray &steps) {
       return true;
   }
   return false;
-}
-
-// Why a scenario cannot run as written: each key, step or check in it that
-// the table's description does not hold, by name.
-QStringList Unknowns(const QJsonObject &scenario) {
-  QStringList unknown;
-  const QJsonObject keys = Holds().value("scenario").toObject();
-  for (const QString &key : scenario.keys())
-    if (!keys.contains(key)) unknown << "no scenario key '" + key + "'";
-  FindUnknowns(scenario.value("steps").toArray(), QString(), unknown);
-  return unknown;
 }
 
 // A text as the table writes it: a string, or a list of pieces, a piece
@@ -203,6 +157,7 @@ private:
   void act(const QJsonObject &step) {
     for (const auto &[name, perform] : steps_)
       if (step.contains(name)) return perform(step);
+    ADD_FAILURE() << "no step in " << step.keys().join(", ").toStdString();
   }
 
   // A field named by a check's key.
@@ -338,7 +293,6 @@ class Scenario : public BehaviourTest, public ::testing::WithParamInterface<int>
 TEST_P(Scenario, RunsAsWritten) {
   const QJsonObject scenario = Scenarios().at(GetParam()).toObject();
   SCOPED_TRACE(scenario.value("name").toString().toStdString());
-  ASSERT_EQ(Unknowns(scenario), QStringList());
   start(scenario);
   int number = 0;
   for (const QJsonValue step : scenario.value("steps").toArray()) {

@@ -7,13 +7,17 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
 import {clickOn, phones, pointOn, standingIn} from '../../../testing/web/browser.mjs';
-import {act, behaviours, checks, openOn, reportOpen, steps, todayOf, unknowns} from './scenarios.mjs';
+import {act, behaviours, checks, openOn, reportOpen, steps, todayOf} from './scenarios.mjs';
 import {contrast, controlled, session, shots, test, value} from './session.mjs';
 
 // The window as its description lays it out.
 const designed = JSON.parse(execFileSync('python3',
   [fileURLToPath(new URL('../../../resources/window_description.py', import.meta.url))]));
 const app = session();
+
+test('the table holds only what it describes', () => {
+  execFileSync('python3', [fileURLToPath(new URL('../../behaviours_check.py', import.meta.url))]);
+});
 
 test('the runner runs every step and check the table holds, and no other', () => {
   const sorted = (object) => Object.keys(object).sort();
@@ -28,7 +32,6 @@ for (const [device, options] of Object.entries(devices)) {
     for (const scenario of behaviours.scenarios) {
       const skip = scenario.mouse && options.touch && 'a mouse of its own';
       test(scenario.name, {skip}, async () => {
-        assert.deepEqual(unknowns(scenario), []);
         const today = todayOf(scenario);
         const tab = await (today ? openOn(app, today, {}, options) : app.open(options));
         const run = {reports: [], answered: new Set(), tabs: await tab.tabs(), touch: Boolean(options.touch)};

@@ -1,7 +1,6 @@
 // The table both front ends share (tests/behaviours.json), as the page's
 // tests run it: each step as a user does it, each check against what the
-// page shows, and whatever in a scenario the table's description does not
-// hold, named.
+// page shows.
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
 import {pointOn} from '../../../testing/web/browser.mjs';
@@ -108,6 +107,7 @@ export async function act(tab, run, step) {
     await answerReports(tab, run, step);
   };
   const [name] = Object.keys(step).filter((key) => key in steps);
+  if (!name) throw new Error(`no step in ${Object.keys(step).join(', ')}`);
   await steps[name](tab, run, step, {click, keys, press});
 }
 
@@ -153,30 +153,6 @@ async function check(tab, run, expected) {
     };
   });
   for (const [name, value] of Object.entries(expected)) await checks[name](value, seen, tab, run);
-}
-
-// Why a scenario cannot run as written: each key, step or check in it that
-// the table's description does not hold, by name.
-export function unknowns(scenario) {
-  const {holds} = behaviours;
-  const takes = (key) => Object.values(holds.steps).some((kind) => kind.with.includes(key));
-  const inSteps = (list, where) => list.flatMap((step, index) => {
-    const at = `${where}step ${index + 1}: `;
-    const keys = Object.keys(step);
-    const named = keys.filter((key) => key in holds.steps);
-    if (named.length !== 1) {
-      return [...(named.length > 1 ? [`${at}two steps in one: ${named.join(', ')}`] : []),
-        ...keys.filter((key) => !takes(key)).map((key) => `${at}no step '${key}'`)];
-    }
-    return [
-      ...keys.filter((key) => key !== named[0] && !holds.steps[named[0]].with.includes(key))
-        .map((key) => `${at}${named[0]} takes no '${key}'`),
-      ...Object.keys(step.expect ?? {}).filter((key) => !(key in holds.checks)).map((key) => `${at}no check '${key}'`),
-      ...inSteps(step.answer ?? [], `${at}answer `),
-    ];
-  });
-  return [...Object.keys(scenario).filter((key) => !(key in holds.scenario)).map((key) => `no scenario key '${key}'`),
-    ...inSteps(scenario.steps, '')];
 }
 
 export const reportOpen = (tab) => tab.evaluate(() => document.getElementById('report').open);
