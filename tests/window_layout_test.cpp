@@ -1,3 +1,4 @@
+#include "designed_controls.h"
 #include "window/layout_fitting.h"
 #include "window/link_label.h"
 #include "window/month_grid.h"
@@ -15,42 +16,13 @@ namespace zentrel::test {
 namespace {
 
 enum Kind { Label, Edit, Button, Calendar };
-enum Look { Plain, Bold, Link, Banner };
 
-struct Control {
-  const char *name;
-  Kind kind;
-  int left, top, width, height; // labels take their caption's size instead
-  const char *text;
-  Look look;
-  bool enabled;
-};
-
-// In the description's order, which is also the order of creation.
-const Control kControls[] = {
-    {"Label1", Label, 8, 33, 17, 13, "Ore", Plain, true},
-    {"Label2", Label, 57, 33, 28, 13, "Minuti", Plain, true},
-    {"Label3", Label, 109, 33, 39, 13, "Secondi", Plain, true},
-    {"Label4", Label, 157, 33, 55, 13, "Km percorsi", Plain, true},
-    {"Label5", Label, 38, 80, 31, 13, "Km/h", Bold, true},
-    {"Label6", Label, 89, 80, 40, 13, "mt/sec", Bold, true},
-    {"Label7", Label, 27, 241, 200, 13, "www.zentrel.it", Link, true},
-    {"Label8", Label, 8, 8, 255, 16, "Inserire i Km percorsi ed il  tempo trascorso", Banner, true},
-    {"Label9", Label, 218, 33, 40, 13, "Peso Kg", Plain, true},
-    {"Label10", Label, 138, 80, 55, 13, "Grassi gr.", Bold, true},
-    {"Label11", Label, 196, 80, 40, 13, "Calorie", Bold, true},
-    {"etOre", Edit, 8, 45, 43, 21, "0", Plain, true},
-    {"etMinuti", Edit, 57, 45, 46, 21, "0", Plain, true},
-    {"etSecondi", Edit, 109, 45, 45, 21, "0", Plain, true},
-    {"etKm", Edit, 160, 45, 52, 21, "0", Plain, true},
-    {"etKmh", Edit, 34, 92, 44, 21, "0", Bold, false},
-    {"etMtsec", Edit, 89, 92, 42, 21, "0", Bold, false},
-    {"BotAzzera", Button, 106, 116, 52, 22, "Azzera", Plain, true},
-    {"etPeso", Edit, 218, 45, 46, 21, "0", Plain, true},
-    {"etGrassi", Edit, 142, 92, 43, 21, "0", Bold, false},
-    {"etCal", Edit, 196, 92, 42, 21, "0", Bold, false},
-    {"Calendar1", Calendar, 25, 144, 225, 97, "", Plain, true},
-};
+Kind KindOf(const DesignedControl &c) {
+  if (c.kind == QLatin1String("QLineEdit")) return Edit;
+  if (c.kind.endsWith(QLatin1String("PushButton"))) return Button;
+  if (c.kind.endsWith(QLatin1String("MonthGrid"))) return Calendar;
+  return Label;
+}
 
 // Places and sizes as designed, which hold where the designed face or its
 // stand-in draws the window; with any other face the layout scales
@@ -86,23 +58,27 @@ TEST_F(WindowLayoutTest, TheWindowFrame) {
 
 TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
   const QList<QWidget *> children = window().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-  ASSERT_EQ(children.size(), std::size(kControls));
+  const std::vector<DesignedControl> designed = DesignedControls();
+  ASSERT_FALSE(designed.empty()) << "no description read";
+  ASSERT_EQ(static_cast<std::size_t>(children.size()), designed.size());
   const QFont windowFont = window().font();
-  for (std::size_t i = 0; i < std::size(kControls); ++i) {
-    const Control &c = kControls[i];
-    SCOPED_TRACE(c.name);
+  for (std::size_t i = 0; i < designed.size(); ++i) {
+    const DesignedControl &c = designed[i];
+    SCOPED_TRACE(c.name.toStdString());
     QWidget *widget = children[static_cast<qsizetype>(i)];
     EXPECT_EQ(widget->objectName(), c.name); // creation order
     EXPECT_EQ(widget->isEnabled(), c.enabled);
-    EXPECT_EQ(widget->pos(), QPoint(c.left, c.top));
+    EXPECT_EQ(widget->pos(), c.geometry.topLeft());
 
+    // The banner's 10 points and the window's 8, at the designed resolution.
+    const bool banner = c.pointSize == 10, link = c.underline;
     const QFont font = widget->font();
     EXPECT_EQ(font.family(), windowFont.family());
-    EXPECT_EQ(font.pixelSize(), c.look == Banner ? 13 : 11);
-    EXPECT_EQ(font.bold(), c.look == Bold);
-    EXPECT_EQ(font.underline(), c.look == Link);
+    EXPECT_EQ(font.pixelSize(), banner ? 13 : 11);
+    EXPECT_EQ(font.bold(), c.bold);
+    EXPECT_EQ(font.underline(), c.underline);
 
-    switch (c.kind) {
+    switch (KindOf(c)) {
     case Label: {
       auto *label = qobject_cast<QLabel *>(widget);
       ASSERT_NE(label, nullptr);
@@ -112,10 +88,10 @@ TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
       const QFontMetrics metrics(font);
       EXPECT_EQ(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
       const QPalette colours = label->palette();
-      if (c.look == Banner) {
+      if (banner) {
         EXPECT_EQ(colours.color(QPalette::Window), QColor(Qt::yellow));
         EXPECT_EQ(colours.color(QPalette::WindowText), QColor(Qt::red));
-      } else if (c.look == Link) {
+      } else if (link) {
         EXPECT_EQ(colours.color(QPalette::WindowText), QColor(Qt::blue));
         EXPECT_EQ(colours.color(QPalette::Window), window().palette().color(QPalette::Button));
         EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
@@ -127,8 +103,9 @@ TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
     }
     case Edit:
       ASSERT_NE(qobject_cast<QLineEdit *>(widget), nullptr);
-      EXPECT_EQ(qobject_cast<QLineEdit *>(widget)->text(), c.text);
-      EXPECT_EQ(widget->size(), QSize(c.width, c.height));
+      // The creation event writes its zero over the description's text.
+      EXPECT_EQ(qobject_cast<QLineEdit *>(widget)->text(), "0");
+      EXPECT_EQ(widget->size(), c.geometry.size());
       EXPECT_EQ(qobject_cast<QLineEdit *>(widget)->maxLength(), std::numeric_limits<int>::max());
       EXPECT_EQ(widget->accessibleName().isEmpty(), false);
       break;
@@ -136,13 +113,13 @@ TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
       auto *button = qobject_cast<QPushButton *>(widget);
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->text(), c.text);
-      EXPECT_EQ(widget->size(), QSize(c.width, c.height));
+      EXPECT_EQ(widget->size(), c.geometry.size());
       EXPECT_FALSE(button->isDefault());
       break;
     }
     case Calendar:
       ASSERT_NE(qobject_cast<MonthGrid *>(widget), nullptr);
-      EXPECT_EQ(widget->size(), QSize(c.width, c.height));
+      EXPECT_EQ(widget->size(), c.geometry.size());
       break;
     }
   }
