@@ -165,10 +165,15 @@ function tab(started, viewport) {
       if (started) await ready();
     },
     started: ready,
+    // Until the new document has started: the old one, marked, may still
+    // show its own readiness for a moment.
     async reload() {
-      await browser.execute(() => location.reload());
-      await browser.pause(100);
-      await ready();
+      await browser.execute(() => {
+        window.zentrelReloaded = true;
+        location.reload();
+      });
+      await browser.waitUntil(() => browser.execute((selector) =>
+        !window.zentrelReloaded && document.querySelector(selector) !== null, readySelector), {timeout: kStartMs});
     },
     evaluate: (body, arg) => browser.execute(body, arg),
     type: async (text) => {
