@@ -20,15 +20,15 @@ id=$(find_window 60) || fail "no window titled $window_title"
 expect_client_size "$id"
 xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class: $(xprop -id "$id" WM_CLASS)"
 
+# Until the fields NAME... read back as EXPECTED (NAME=TEXT a line).
+reads_back() { read_back=$(/usr/bin/python3 "$here/read_fields.py" "${@:2}") && [ "$read_back" = "$1" ]; }
 xdotool windowfocus --sync "$id"
-sleep 0.3
+until_true reads_back $'Ore:focus=focused' Ore:focus || fail "the hours have no focus: $read_back"
 xdotool type --delay 30 1          # hours: the selected "0" is replaced
 xdotool key --delay 30 Tab Tab Tab # to the distance
 xdotool type --delay 30 36
-sleep 0.5
-read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore "Km percorsi" Km/h mt/sec)
-expected=$'Ore=1\nKm percorsi=36\nKm/h=36\nmt/sec=10'
-[ "$read_back" = "$expected" ] || fail "fields read back as: $read_back"
+until_true reads_back $'Ore=1\nKm percorsi=36\nKm/h=36\nmt/sec=10' Ore "Km percorsi" Km/h mt/sec ||
+  fail "fields read back as: $read_back"
 # Each result's tooltip is its description: the whole figure, and the pace.
 read_back=$(/usr/bin/python3 "$here/read_fields.py" Km/h:description mt/sec:description)
 expected=$'Km/h:description=36\\nPasso: 1:40 /km\nmt/sec:description=10'
@@ -50,10 +50,7 @@ xdotool mousemove --window "$id" $(point_in Calendar1) # off the results again
 # The weight: fat and calories.
 xdotool key --delay 30 Tab
 xdotool type --delay 30 70
-sleep 0.5
-read_back=$(/usr/bin/python3 "$here/read_fields.py" "Grassi gr." Calorie)
-expected=$'Grassi gr.=126\nCalorie=2268'
-[ "$read_back" = "$expected" ] || fail "fields read back as: $read_back"
+until_true reads_back $'Grassi gr.=126\nCalorie=2268' "Grassi gr." Calorie || fail "fields read back as: $read_back"
 
 # No time at all, and a distance over it: reported, and OK goes on.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab
