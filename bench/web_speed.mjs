@@ -14,7 +14,7 @@ const runs = Number(process.env.RUNS ?? 40);
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function firstRender(browser, url) {
-  const context = await browser.newContext();
+  const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(url);
   const time = await page.evaluate(() => new Promise((done) => {
@@ -62,11 +62,11 @@ console.log(`first render (median of ${runs}): one label ${trivialTime.toFixed(1
   `Zentrel against one label ${(pageTime / trivialTime).toFixed(2)}, ` +
   `against its bare controls ${(pageTime / controlsTime).toFixed(2)}`);
 
-const context = await browser.newContext({locale: 'en-US'});
+const context = await browser.createBrowserContext();
 const tab = await context.newPage();
 await tab.goto(page.url);
 await tab.waitForSelector('html[data-ready]');
-await tab.fill('#etOre', '1');
+await tab.type('#etOre', '1');
 await tab.focus('#etKm');
 await tab.evaluate(() => {
   window.keystrokes = [];

@@ -13,10 +13,9 @@ import {mkdtemp, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
-import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
-import {serve} from '../../testing/web/browser.mjs';
+import {launch, serve} from '../../testing/web/browser.mjs';
 
 const runs = Number(process.argv[2] ?? 3);
 const kBar = 1.1;
@@ -36,13 +35,10 @@ async function oneLabel() {
 }
 
 async function measure(url, config) {
-  const chrome = await chromeLauncher.launch({
-    chromePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const chrome = await launch();
   try {
-    const {lhr} = await lighthouse(url, {port: chrome.port, logLevel: 'error', onlyCategories: categories}, config);
+    const port = Number(new URL(chrome.wsEndpoint()).port);
+    const {lhr} = await lighthouse(url, {port, logLevel: 'error', onlyCategories: categories}, config);
     return {
       ...Object.fromEntries(categories.map((name) => [name, Math.round(lhr.categories[name].score * 100)])),
       fcp: lhr.audits['first-contentful-paint'].numericValue,
@@ -54,7 +50,7 @@ async function measure(url, config) {
         .map((ref) => `${name}: ${ref.id} ${lhr.audits[ref.id].score}`)),
     };
   } finally {
-    chrome.kill();
+    await chrome.close();
   }
 }
 

@@ -1,25 +1,23 @@
 // Debian's Chromium, headless, driven over the DevTools protocol
-// (playwright-core, with no browser of its own). It emulates all the tests
+// (puppeteer-core, with no browser of its own). It emulates all the tests
 // ask for: a locale, a phone's screen and touch, the system's dark colours.
-import {appendFileSync} from 'node:fs';
-import {chromium} from 'playwright-core';
+import puppeteer from 'puppeteer-core';
 import {end} from './groups.mjs';
-import {pageTab} from './page_tab.mjs';
+import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
 import {removeLog, startSession} from './start.mjs';
 
-// The flags keep Chromium off the network it would otherwise call home to.
-// With LOG, the browser's own output, its logging on, goes to that file.
+// The flags keep Chromium off the network it would otherwise call home to;
+// as root, it starts only without its sandbox. With LOG, the browser's own
+// output, its logging on, goes to that file.
 export function launch({log} = {}) {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  return puppeteer.launch({
+    browser: 'chrome', executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic',
+      '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-dev-shm-usage', // a chroot may have no /dev/shm of its own
-      ...(log ? ['--enable-logging=stderr'] : [])],
+      ...(log ? ['--enable-logging', `--log-file=${log}`] : [])],
     timeout: 0, // the start's own deadline governs
-    ...(log ? {logger: {isEnabled: (name) => name === 'browser',
-      log: (name, severity, message) => appendFileSync(log, `${message}\n`)}} : {}),
   });
 }
 
@@ -35,14 +33,19 @@ export async function start() {
     step('launched');
     return browser;
   });
+  const userAgent = await browser.userAgent();
   return {
-    version: browser.version(),
+    version: (await browser.version()).replace(/^\D*\//, ''),
     async open({locale, viewport, touch, scale, dark}) {
-      const context = await browser.newContext({
-        locale, viewport, hasTouch: touch, isMobile: touch, deviceScaleFactor: scale,
-        colorScheme: dark ? 'dark' : 'light',
-      });
-      return tab(await context.newPage());
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({...viewport, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch});
+      // The locale as the browser's own: its formats, and navigator.language.
+      const session = await page.createCDPSession();
+      await session.send('Emulation.setLocaleOverride', {locale});
+      await session.send('Emulation.setUserAgentOverride', {userAgent, acceptLanguage: locale});
+      await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+      return puppeteerTab(page, context);
     },
     async close() {
       await browser.close();
@@ -50,13 +53,4 @@ export async function start() {
       removeLog(file);
     },
   };
-}
-
-function tab(page) {
-  return pageTab(page, {
-    resize: (width, height) => page.setViewportSize({width, height}),
-    tabs: async () => page.context().pages().length,
-    screenshot: (path, {selector} = {}) => (selector ? page.locator(selector) : page).screenshot({path}),
-    close: () => page.context().close(),
-  });
 }

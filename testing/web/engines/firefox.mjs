@@ -5,7 +5,7 @@
 // has a browser of its own, started when first asked for.
 import puppeteer from 'puppeteer-core';
 import {end} from './groups.mjs';
-import {pageTab} from './page_tab.mjs';
+import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
 import {removeLog, startSession} from './start.mjs';
 
@@ -57,7 +57,7 @@ export async function start() {
       const page = await context.newPage();
       const {viewport: {width, height}, scale = 1} = settings;
       await page.setViewport({width, height, deviceScaleFactor: scale});
-      return tab(page, context);
+      return puppeteerTab(page, context);
     },
     async close() {
       for (const started of browsers.values()) {
@@ -68,13 +68,4 @@ export async function start() {
       }
     },
   };
-}
-
-function tab(page, context) {
-  return pageTab(page, {
-    resize: (width, height) => page.setViewport({...page.viewport(), width, height}),
-    tabs: async () => (await context.pages()).length,
-    screenshot: async (path, {selector} = {}) => (selector ? await page.$(selector) : page).screenshot({path}),
-    close: () => context.close(),
-  });
 }

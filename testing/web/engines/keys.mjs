@@ -6,8 +6,7 @@ export function parseKeys(keys) {
   return {modifiers: parts, key: key === 'Space' ? ' ' : key};
 }
 
-// Presses them on a keyboard with down, up and press (Playwright's and
-// Puppeteer's alike).
+// Presses them on a Puppeteer keyboard, with down, up and press.
 export async function pressKeys(keyboard, keys) {
   const {modifiers, key} = parseKeys(keys);
   for (const modifier of modifiers) await keyboard.down(modifier);

@@ -1,10 +1,9 @@
-// The tab over a page of Playwright's or of Puppeteer's, whose keyboards,
-// mice and touch screens work alike; OWN holds what differs (resize, tabs,
-// screenshot, close).
+// The tab over a page of Puppeteer's, in Chromium and in Firefox ESR alike,
+// in a browser context of its own.
 import {pressKeys} from './keys.mjs';
 import {kStartMs, readySelector} from './started.mjs';
 
-export function pageTab(page, own) {
+export function puppeteerTab(page, context) {
   const ready = () => page.waitForSelector(readySelector, {timeout: kStartMs});
   return {
     async goto(url, {ready: started = true} = {}) {
@@ -21,8 +20,7 @@ export function pageTab(page, own) {
       for (const key of text) await page.keyboard.type(key);
     },
     press: (key) => pressKeys(page.keyboard, key),
-    // Playwright counts clicks in clickCount, Puppeteer in count.
-    click: (x, y, {count = 1, button = 'left'} = {}) => page.mouse.click(x, y, {clickCount: count, count, button}),
+    click: (x, y, {count = 1, button = 'left'} = {}) => page.mouse.click(x, y, {count, button}),
     tap: (x, y) => page.touchscreen.tap(x, y),
     async drag([x, y], [toX, toY]) {
       await page.mouse.move(x, y);
@@ -30,6 +28,9 @@ export function pageTab(page, own) {
       await page.mouse.move(toX, toY);
       await page.mouse.up();
     },
-    ...own,
+    resize: (width, height) => page.setViewport({...page.viewport(), width, height}),
+    tabs: async () => (await context.pages()).length,
+    screenshot: async (path, {selector} = {}) => (selector ? await page.$(selector) : page).screenshot({path}),
+    close: () => context.close(),
   };
 }
