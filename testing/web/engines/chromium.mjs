@@ -1,24 +1,31 @@
 // Debian's Chromium, headless, driven over the DevTools protocol
 // (puppeteer-core, with no browser of its own). It emulates all the tests
 // ask for: a locale, a phone's screen and touch, the system's dark colours.
-import puppeteer from 'puppeteer-core';
+import {rmSync} from 'node:fs';
 import {end} from './groups.mjs';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
+import {profileFolder, puppeteer, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
-// The flags keep Chromium off the network it would otherwise call home to;
-// as root, it starts only without its sandbox. With LOG, the browser's own
-// output, its logging on, goes to that file.
-export function launch({log} = {}) {
-  return puppeteer.launch({
-    browser: 'chrome', executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic',
-      '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-dev-shm-usage', // a chroot may have no /dev/shm of its own
+const executable = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// Puppeteer's own flags, and ours, which keep Chromium off the network it
+// would otherwise call home to; as root, it starts only without its
+// sandbox. With LOG, the browser's own output, its logging on, goes to that
+// file. Resolves to the browser, connected; its profile goes with it.
+export async function launch({log, group = () => {}} = {}) {
+  const profile = profileFolder('chromium');
+  const browser = await spawnAndConnect({
+    executable, group,
+    args: [...puppeteer.defaultArgs({browser: 'chrome', headless: true, userDataDir: profile}),
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic',
+      '--disable-component-update', '--remote-debugging-port=0',
       ...(log ? ['--enable-logging', `--log-file=${log}`] : [])],
-    timeout: 0, // the start's own deadline governs
+    listening: /^DevTools listening on (ws:\/\/.*)$/,
   });
+  browser.once('disconnected', () => rmSync(profile, {recursive: true, force: true}));
+  return browser;
 }
 
 export const name = 'Chromium';
@@ -27,10 +34,10 @@ export const cannot = () => undefined;
 
 export async function start() {
   const file = `${runFolder}/chromium-${process.pid}.log`;
-  const {session: browser, groups} = await startSession('Chromium', async ({step, log}) => {
+  const {session: browser, groups} = await startSession('Chromium', async ({step, log, group}) => {
     log(file);
-    const browser = await launch({log: file});
-    step('launched');
+    const browser = await launch({log: file, group});
+    step('connected');
     return browser;
   });
   const userAgent = await browser.userAgent();

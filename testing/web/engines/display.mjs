@@ -3,12 +3,14 @@
 // it, whenever another comes up there. Xvfb picks the display's number
 // itself (-displayfd), one that no other X server on the machine holds, in
 // /tmp or in the abstract namespace that chroots share. Its process leads
-// a group of its own, ended with the session's.
+// a group of its own, which GROUP(pgid) is told of at once. Resolves to the
+// display's name.
 import {spawn} from 'node:child_process';
 
-export function virtualDisplay() {
+export function virtualDisplay(group) {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
     {detached: true, stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+  group(xvfb.pid);
   xvfb.unref();
   let said = '';
   xvfb.stderr.on('data', (chunk) => { said = (said + chunk).slice(-2000); });

@@ -3,10 +3,12 @@
 // ratio are set per tab; the locale, a coarse pointer with touch events,
 // and the dark colours are the browser's preferences, so each set of them
 // has a browser of its own, started when first asked for.
-import puppeteer from 'puppeteer-core';
+import {rmSync} from 'node:fs';
+import {Browser, createProfile} from '@puppeteer/browsers';
 import {end} from './groups.mjs';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
+import {profileFolder, puppeteer, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
 function preferences({locale, touch, dark}) {
@@ -23,19 +25,27 @@ export const name = 'Firefox ESR';
 export const standIns = () => [];
 export const cannot = () => undefined;
 
-// A browser with PREFS, its own logging (Gecko's, into a file of
-// its own) on: {session, groups, log}.
+// A browser with PREFS, its own logging (Gecko's, into a file of its own)
+// on, in a profile that puppeteer's own preferences for automation start:
+// {session, groups, log}.
 async function launch(prefs) {
   const log = `${runFolder}/firefox-${process.pid}-${Date.now()}.log`;
   const what = `Firefox ESR (${Object.values(prefs).join(', ')})`;
-  const started = await startSession(what, async ({step, log: logTo}) => {
+  const started = await startSession(what, async ({step, log: logTo, group}) => {
     logTo(log);
-    const browser = await puppeteer.launch({
-      browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-      headless: true, extraPrefsFirefox: prefs, timeout: 0, // the start's own deadline governs
-      env: {...process.env, MOZ_LOG_FILE: log, MOZ_LOG: 'timestamp,sync,Process:4,Widget:3,nsHttp:1'},
+    const profile = profileFolder('firefox');
+    // One content process: puppeteer's own condition for its mouse events.
+    await createProfile(Browser.FIREFOX, {path: profile, preferences: {...prefs, 'fission.webContentIsolationStrategy': 0}});
+    const browser = await spawnAndConnect({
+      executable: process.env.FIREFOX ?? '/usr/bin/firefox-esr', group,
+      args: [...puppeteer.defaultArgs({browser: 'firefox', headless: true}).filter((arg) => arg !== 'about:blank'),
+        '--profile', profile, '--remote-debugging-port=0', 'about:blank'],
+      env: {MOZ_LOG_FILE: log, MOZ_LOG: 'timestamp,sync,Process:4,Widget:3,nsHttp:1'},
+      listening: /^WebDriver BiDi listening on (ws:\/\/.*)$/, address: (at) => `${at}/session`,
+      protocol: 'webDriverBiDi',
     });
-    step('launched');
+    browser.once('disconnected', () => rmSync(profile, {recursive: true, force: true}));
+    step('connected');
     return browser;
   });
   return {...started, log};

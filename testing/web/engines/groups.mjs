@@ -1,7 +1,8 @@
-// Every driver and browser the tests start leads a process group of its own,
-// which holds all it starts in turn (a browser's content processes,
-// MiniBrowser's web and network processes): a tab ends as a whole group,
-// and a run checks that none of its groups has a process left.
+// Every driver, browser and display the tests start is spawned leading a
+// process group of its own, which holds all it starts in turn (a browser's
+// content processes, MiniBrowser's web and network processes): a tab ends
+// as a whole group, and a run checks that none of its groups has a process
+// left.
 import {appendFileSync, readFileSync, readdirSync} from 'node:fs';
 import {runFolder} from './run_folder.mjs';
 
@@ -18,10 +19,6 @@ export function track(pgid, what) {
 
 // The processes alive in group PGID: [{pid, name, state}], from /proc.
 export const members = (pgid) => processes().filter((found) => found.group === pgid);
-
-// This process's children: the leaders of the groups it started, as a
-// driver or browser is spawned detached, in a group of its own.
-export const children = () => processes().filter((found) => found.parent === process.pid);
 
 // Every process alive: [{pid, name, state, parent, group}].
 function processes() {
@@ -51,7 +48,9 @@ export async function end(pgid) {
   const signal = (name) => {
     try {
       process.kill(-pgid, name);
-    } catch {} // none left to signal
+    } catch (failure) {
+      if (failure.code !== 'ESRCH') throw failure; // ESRCH: none left to signal
+    }
   };
   signal('SIGTERM');
   for (let waited = 0; members(pgid).length > 0; waited += 50) {

@@ -7,7 +7,7 @@ import {appendFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rename
   from 'node:fs';
 import {execFileSync} from 'node:child_process';
 import {basename, dirname, join} from 'node:path';
-import {children, end, members, track} from './groups.mjs';
+import {end, members, track} from './groups.mjs';
 import {runFolder} from './run_folder.mjs';
 
 const startsFile = `${runFolder}/starts.jsonl`;
@@ -67,33 +67,34 @@ function keepEvidence(trace, failure, groups) {
   return folder;
 }
 
-// Starts a session of WHAT (e.g. 'WebKitGTK, en-US'): ATTEMPT({step, log})
-// starts it and resolves to it, naming each step it has done with step(NAME)
-// and each file that its driver or browser writes its output to with
-// log(PATH). Each process that ATTEMPT spawns leads a group of its own;
-// resolves to {session, groups}.
+// Starts a session of WHAT (e.g. 'WebKitGTK, en-US'): ATTEMPT({step, log,
+// group}) starts it and resolves to it, naming each step it has done with
+// step(NAME), each file that its driver or browser writes its output to
+// with log(PATH), and, as soon as it has spawned it, each process group it
+// made with group(PGID): a driver, a browser or a display, each spawned
+// leading a group of its own. Resolves to {session, groups}.
 export async function startSession(what, attempt) {
   for (let number = 1; ; ++number) {
-    const before = new Set(children().map(({pid}) => pid));
     const began = Date.now();
     const trace = {what, attempt: number, steps: [], logs: []};
     const step = (name) => trace.steps.push({name, ms: Date.now() - began});
     const log = (path) => trace.logs.push(path);
+    const groups = [];
+    const group = (pgid) => {
+      groups.push(pgid);
+      track(pgid, what);
+    };
     const limit = deadline();
     let timer;
     try {
-      const session = await Promise.race([attempt({step, log}), new Promise((_, reject) => {
+      const session = await Promise.race([attempt({step, log, group}), new Promise((_, reject) => {
         timer = setTimeout(() => reject(new Error(`not started within ${limit} ms`)), limit);
       })]);
       const ms = Date.now() - began;
       appendFileSync(startsFile, `${JSON.stringify({what, ms, attempt: number})}\n`);
-      const groups = children().map(({pid}) => pid).filter((pid) => !before.has(pid));
-      for (const group of groups) track(group, what);
       return {session, groups};
     } catch (failure) {
-      const groups = children().map(({pid}) => pid).filter((pid) => !before.has(pid));
       const evidence = keepEvidence(trace, failure, groups);
-      for (const group of groups) track(group, what);
       await Promise.all(groups.map(end));
       if (number === 2) {
         throw new Error(`${what} did not start, twice: ${firstLine(failure)} (evidence in ${evidence})`);

@@ -37,12 +37,13 @@ const debugChannels = {WEBKIT_DEBUG: 'Automation,Process,Loading', G_MESSAGES_DE
 // The driver, in a process group of its own that MiniBrowser and its web
 // processes join, writing its and their output to LOG; resolves once it
 // answers on its port.
-async function startDriver(port, locale, display, log, step) {
+async function startDriver(port, locale, display, log, {step, group}) {
   const lang = `${locale.replace('-', '_')}.UTF-8`;
   const output = openSync(log, 'w');
   const driver = spawn(driverPath, [`--port=${port}`], {detached: true, stdio: ['ignore', output, output],
     env: {...process.env, DISPLAY: display, LANG: lang, LC_ALL: lang, ...debugChannels}});
   closeSync(output);
+  group(driver.pid);
   driver.unref(); // what the tests leave running is ended by their close, and never waited for
   const exited = new Promise((_, reject) => driver.on('exit', (code, signal) =>
     reject(new Error(`${driverPath} ended (${signal ?? `exit code ${code}`})`))));
@@ -73,13 +74,13 @@ export function standIns({viewport, touch}) {
 async function session({locale, dark}) {
   let log;
   const {session: browser, groups} = await startSession(`WebKitGTK (${locale}${dark ? ', dark' : ''})`,
-    async ({step, log: logTo}) => {
+    async ({step, log: logTo, group}) => {
       const port = await freePort();
       log = `${runFolder}/webkit-${port}.log`;
       logTo(log);
-      const display = await virtualDisplay();
+      const display = await virtualDisplay(group);
       step('display');
-      await startDriver(port, locale, display, log, step);
+      await startDriver(port, locale, display, log, {step, group});
       const browser = await remote({
         hostname: '127.0.0.1', port, logLevel: 'silent', // a failure is the test's to say
         connectionRetryCount: 0, // a failed command fails its test, never sent again unseen
