@@ -8,6 +8,8 @@ import json
 import sys
 from pathlib import Path
 
+from findings import report
+
 
 def unknowns_in(steps, holds, where):
     kinds, checks = holds["steps"], holds["checks"]
@@ -42,10 +44,7 @@ def unknowns(table):
 def main():
     path = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("behaviours.json")
     found = list(unknowns(json.loads(path.read_text(encoding="utf-8"))))
-    for unknown in found:
-        print(unknown)
-    print(f"{len(found)} unknown" if found else "every scenario holds only what the table describes")
-    return 1 if found else 0
+    return report(found, "unknown", "every scenario holds only what the table describes")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ import re
 import sys
 from pathlib import Path
 
+from findings import report
+
 DOCS = ("README.md", "CONTRIBUTING.md")
 # A path of the tree: under one of its folders, or a file at its top.
 FOLDERS = r"(?:\.ci|bench|cmake|debian|docs|figures|fuzz|resources|scripts|testing|tests|web|window)"
@@ -52,10 +54,7 @@ def missing_stages(top):
 def main():
     top = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     found = [*missing_paths(top), *missing_stages(top)]
-    for missing in found:
-        print(missing)
-    print(f"{len(found)} named and missing" if found else "the docs name only what the tree and CI have")
-    return 1 if found else 0
+    return report(found, "named and missing", "the docs name only what the tree and CI have")
 
 
 if __name__ == "__main__":
