@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program at scale 2 on a 1280 x 800 screen, where its designed
 # place would put its right and bottom edges off the screen: it opens whole
-# on it, and closes with exit code 0.
+# on it, and closes with exit code 0. On a session bus, as on a desktop.
 # Usage: fits_screen_e2e.sh path/to/zentrel
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/display.sh"
-needs Xvfb xauth xdotool xwininfo "python:import Xlib"
-on_virtual_display --screen 1280x800x24 "$@"
+needs "${x_display_tools[@]}"
+on_virtual_display --bus --screen 1280x800x24 "$@"
 QT_SCALE_FACTOR=2 "$1" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 id=$(find_window 60) || fail "no window titled $window_title"
