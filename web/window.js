@@ -6,9 +6,10 @@
 // control calls, and the tab order, come with the page from the window's
 // description (data-change, data-click, data-tab). The page's first script
 // (start.js) has drawn the first screen, does what needs no figures (the
-// focus, the link) and kept what the user did since; once the figures and
-// the browser's locale are in, the window does it, each action on the texts
-// and with the focus as they were then.
+// focus, the link, the keypad's mark, a reset's zeros) and kept what the
+// user did since; once the figures and the browser's locale are in, the
+// window does it, each action on the texts and with the focus as they were
+// then.
 import {loadFigures, KMH, MTSEC, GRASSI, CAL} from './figures.js';
 import {showReport} from './report.js';
 import {MonthGrid} from './calendar.js';
