@@ -59,6 +59,13 @@ find_window() {
   timeout "$seconds" xdotool search --sync "$@" --name "^${window_title//./\\.}\$" | head -1 | grep .
 }
 
+# Whether the window's fields NAME... read back over the accessibility bus
+# as EXPECTED (NAME=TEXT a line), leaving what they read in read_back; for
+# until_true. reads_back EXPECTED NAME...
+reads_back() {
+  read_back=$(/usr/bin/python3 "$top/tests/e2e/read_fields.py" "${@:2}") && [ "$read_back" = "$1" ]
+}
+
 # Asks window ID to close, as a window manager's close box does.
 close_window() { /usr/bin/python3 "$top/tests/e2e/close_window.py" "$1"; }
 

@@ -20,8 +20,6 @@ id=$(find_window 60) || fail "no window titled $window_title"
 expect_client_size "$id"
 xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class: $(xprop -id "$id" WM_CLASS)"
 
-# Until the fields NAME... read back as EXPECTED (NAME=TEXT a line).
-reads_back() { read_back=$(/usr/bin/python3 "$here/read_fields.py" "${@:2}") && [ "$read_back" = "$1" ]; }
 xdotool windowfocus --sync "$id"
 until_true reads_back $'Ore:focus=focused' Ore:focus || fail "the hours have no focus: $read_back"
 xdotool type --delay 30 1          # hours: the selected "0" is replaced

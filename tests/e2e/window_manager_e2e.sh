@@ -22,8 +22,9 @@ trap 'kill $pid $manager_pid 2>/dev/null || true' EXIT
 
 id=$(find_window 20) || fail "no window"
 until_true viewable "$id" || fail "the window was never shown"
-sleep 0.5
-actions=" $(task_bar actions "$id" | tr '\n' ' ')"
+# Once the window manager has said what it allows.
+allowed() { actions=" $(task_bar actions "$id" | tr '\n' ' ')" && [[ $actions == *" CLOSE "* ]]; }
+until_true allowed || fail "the window manager allows nothing:$actions"
 for wanted in MINIMIZE CLOSE MOVE; do
   [[ $actions == *" $wanted "* ]] || fail "$wanted is not allowed:$actions"
 done
@@ -32,11 +33,11 @@ for unwanted in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
 done
 
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
-sleep 0.3
+until_true reads_back 'Ore:focus=focused' Ore:focus || fail "the hours have no focus: $read_back"
 xdotool type --delay 30 1          # hours
 xdotool key --delay 30 Tab Tab Tab # to the distance, where the focus stays
 xdotool type --delay 30 36
-sleep 0.3
+until_true reads_back 'Km percorsi=36' "Km percorsi" || fail "the distance reads back as: $read_back"
 
 task_bar minimize "$id"
 until_true test "$(task_bar state "$id")" = Iconic || fail "not iconified"
@@ -44,12 +45,11 @@ until_true eval '! viewable "$id"' || fail "still shown after minimizing"
 task_bar activate "$id"
 until_true test "$(task_bar state "$id")" = Normal || fail "not restored"
 until_true viewable "$id" || fail "not shown after restoring"
-sleep 0.5
+until_true reads_back 'Km percorsi:focus=focused' "Km percorsi:focus" ||
+  fail "the distance has no focus after restoring: $read_back"
 xdotool type --delay 30 0 # lands at the caret in the distance: 360
-sleep 0.5
-read_back=$(/usr/bin/python3 "$here/read_fields.py" Ore "Km percorsi" Km/h mt/sec)
-expected=$'Ore=1\nKm percorsi=360\nKm/h=360\nmt/sec=100'
-[ "$read_back" = "$expected" ] || fail "after restoring, fields read back as: $read_back"
+until_true reads_back $'Ore=1\nKm percorsi=360\nKm/h=360\nmt/sec=100' Ore "Km percorsi" Km/h mt/sec ||
+  fail "after restoring, fields read back as: $read_back"
 
 task_bar close "$id"
 expect_clean_exit "$pid"
