@@ -1,11 +1,10 @@
 // Debian's Chromium, headless, driven over the DevTools protocol
 // (puppeteer-core, with no browser of its own). It emulates all the tests
 // ask for: a locale, a phone's screen and touch, the system's dark colours.
-import {rmSync} from 'node:fs';
 import {end} from './groups.mjs';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
-import {profileFolder, puppeteer, spawnAndConnect} from './spawned.mjs';
+import {profileFolder, puppeteer, removeWithBrowser, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
 const executable = process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -24,7 +23,7 @@ export async function launch({log, group = () => {}} = {}) {
       ...(log ? ['--enable-logging', `--log-file=${log}`] : [])],
     listening: /^DevTools listening on (ws:\/\/.*)$/,
   });
-  browser.once('disconnected', () => rmSync(profile, {recursive: true, force: true}));
+  removeWithBrowser(profile, browser);
   return browser;
 }
 

@@ -3,12 +3,11 @@
 // ratio are set per tab; the locale, a coarse pointer with touch events,
 // and the dark colours are the browser's preferences, so each set of them
 // has a browser of its own, started when first asked for.
-import {rmSync} from 'node:fs';
 import {Browser, createProfile} from '@puppeteer/browsers';
 import {end} from './groups.mjs';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
-import {profileFolder, puppeteer, spawnAndConnect} from './spawned.mjs';
+import {profileFolder, puppeteer, removeWithBrowser, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
 function preferences({locale, touch, dark}) {
@@ -44,7 +43,7 @@ async function launch(prefs) {
       listening: /^WebDriver BiDi listening on (ws:\/\/.*)$/, address: (at) => `${at}/session`,
       protocol: 'webDriverBiDi',
     });
-    browser.once('disconnected', () => rmSync(profile, {recursive: true, force: true}));
+    removeWithBrowser(profile, browser);
     step('connected');
     return browser;
   });

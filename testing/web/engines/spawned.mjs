@@ -3,13 +3,22 @@
 // processes), and Puppeteer connected to it once it says where it listens.
 import {spawn} from 'node:child_process';
 import {mkdtempSync} from 'node:fs';
+import {rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {createInterface} from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
-// A folder for a browser's profile, under the system's temporary folder.
+// A folder for BROWSER's profile, under the system's temporary folder,
+// removed once the browser has gone: tried again for a while, as its last
+// processes may still be writing in it as they end, and left if it will not
+// go. profileFolder(WHAT), then removeWithBrowser(FOLDER, BROWSER).
 export const profileFolder = (what) => mkdtempSync(join(tmpdir(), `zentrel-${what}-`));
+export function removeWithBrowser(folder, browser) {
+  browser.once('disconnected', () => {
+    rm(folder, {recursive: true, force: true, maxRetries: 20, retryDelay: 100}).catch(() => {});
+  });
+}
 
 // Spawns EXECUTABLE with ARGS (and ENV beside the process's) in a group of
 // its own, which GROUP(pgid) is told of at once; waits until the browser's
