@@ -81,11 +81,15 @@ export function session() {
     await mkdir(shots, {recursive: true});
   }, {timeout: kTestMs});
   after(async () => {
-    await app.browser?.close();
-    for (const server of servers) server.close();
-    // Whatever a failed test left open ends with the file, and nothing else
-    // that the file started is left.
-    await endOurs();
+    // Whatever a failed test left open ends with the file, even where the
+    // browser's close fails, and nothing else that the file started is
+    // left: a server still listening would keep the file from ending.
+    try {
+      await app.browser?.close();
+    } finally {
+      for (const server of servers) server.close();
+      await endOurs();
+    }
     assert.deepEqual(leftOver(), [], 'processes of this file left running');
   }, {timeout: kTestMs});
   return app;
