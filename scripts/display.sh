@@ -73,7 +73,8 @@ close_window() { /usr/bin/python3 "$top/tests/e2e/close_window.py" "$1"; }
 # it must exit with code 0.
 expect_clean_exit() {
   local pid=$1 status=0
-  timeout "${2:-10}" tail --pid="$pid" -f /dev/null || fail "still running after the window closed"
+  timeout "${2:-10}" tail --pid="$pid" -f /dev/null ||
+    fail "still running after the window closed: $(ps -o stat=,wchan:32=,etime= -p "$pid")"
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "exit code $status"
 }

@@ -87,6 +87,9 @@ if [ "$mode" = seat ]; then
   xdotool key Return
   report_is_gone() { ! xwininfo -id "$report" >/dev/null 2>&1; }
   until_true report_is_gone || fail "Return did not dismiss the report"
+  # Closed as a person closes it: once it is in front again.
+  in_front() { [ "$(($(active)))" -eq "$id" ]; }
+  until_true in_front || fail "the window is not in front again after the report: $(active)"
 fi
 
 close_window "$id"
