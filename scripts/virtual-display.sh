@@ -13,7 +13,11 @@ source "$(dirname "$0")/lib.sh"
 screen=1280x1024x24
 [ "${1:-}" = -s ] && { screen=$2; shift 2; }
 dir=$(mktemp -d)
-trap '[ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
+# Ended, and waited for: until it has gone, its number's sockets and lock are
+# still there, and a server that the next check starts (weston's XWayland,
+# which numbers from the lock files) could take the number with a stale
+# socket of this one beside it, which some clients would reach.
+trap '[ -z "${xvfb:-}" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }; rm -rf "$dir"' EXIT
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 touch "$dir/server" "$dir/client" # xauth would warn of a new file
 # The server takes every cookie of its file, whatever display it names.
