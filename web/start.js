@@ -84,19 +84,24 @@
   // The keypad's decimal key types the decimal mark of the browser's
   // language, as the figures read it (one character, or else '.'), whatever
   // the keyboard layout makes of the key; a '.' from the main keyboard stays.
-  form.addEventListener('keydown', function (event) {
-    if (event.code !== 'NumpadDecimal' || event.ctrlKey || event.altKey || event.metaKey ||
-      !event.target.matches('input:enabled')) return;
-    event.preventDefault();
+  // Worked out once for each language: a number format is costly to make.
+  var marks = {};
+  function markOf(asked) {
+    if (asked in marks) return marks[asked];
     var language;
     try {
-      language = Intl.getCanonicalLocales(navigator.language)[0];
+      language = Intl.getCanonicalLocales(asked)[0];
     } catch (notATag) {} // WebKitGTK's 'C': the browser's own formats
     var mark = new Intl.NumberFormat(language).formatToParts(1.5).filter(function (part) {
       return part.type === 'decimal';
     })[0];
-    mark = mark && mark.value.length === 1 && mark.value < '\x80' ? mark.value : '.';
-    document.execCommand('insertText', false, mark); // as typed: an edit, undone as one
+    return (marks[asked] = mark && mark.value.length === 1 && mark.value < '\x80' ? mark.value : '.');
+  }
+  form.addEventListener('keydown', function (event) {
+    if (event.code !== 'NumpadDecimal' || event.ctrlKey || event.altKey || event.metaKey ||
+      !event.target.matches('input:enabled')) return;
+    event.preventDefault();
+    document.execCommand('insertText', false, markOf(navigator.language)); // as typed: one edit
   });
 
   // Until the window takes over, what it would act on, in order, each with
