@@ -20,7 +20,7 @@ icon_packages=(librsvg2-bin imagemagick)
 
 # The display checks that a package build skips: under real window managers
 # and in a Wayland session.
-desktop_check_packages=(metacity openbox weston xwayland imagemagick)
+desktop_check_packages=(metacity openbox weston xwayland imagemagick orca speech-dispatcher)
 sanitizer_packages=(clang libclang-rt-dev cmake ninja-build)
 # Cross-building for another Debian architecture and running the result under
 # qemu (after dpkg --add-architecture): the figures' tests link statically

@@ -133,22 +133,50 @@ TEST_F(MonthGridTest, DayNamesComeFromTheLocale) {
 namespace zentrel::test {
 namespace {
 
-TEST_F(MonthGridTest, ScreenReadersSeeTheCells) {
+// August 2026 starts on a Saturday: its 1st is alone in the first week.
+TEST_F(MonthGridTest, ScreenReadersSeeATableOfWeeks) {
   grid->setDate(QDate(2026, 8, 15));
-  QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+  QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this->grid);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->role(), QAccessible::Table);
+  QAccessibleTableInterface *table = grid->tableInterface();
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->role(), QAccessible::Table);
-  ASSERT_EQ(table->childCount(), MonthGrid::kRows * MonthGrid::kColumns);
-  EXPECT_EQ(table->child(0)->text(QAccessible::Name), "Sun");
-  EXPECT_EQ(table->child(0)->role(), QAccessible::ColumnHeader);
-  QAccessibleInterface *first = table->child(MonthGrid::kColumns + 6); // row 1, Saturday
-  EXPECT_EQ(first->text(QAccessible::Name), "1");
-  EXPECT_FALSE(first->state().selected);
-  QAccessibleInterface *fifteenth = table->child(3 * MonthGrid::kColumns + 6);
-  EXPECT_EQ(fifteenth->text(QAccessible::Name), "15");
-  EXPECT_TRUE(fifteenth->state().selected);
-  EXPECT_EQ(table->indexOfChild(fifteenth), 3 * MonthGrid::kColumns + 6);
-  EXPECT_TRUE(table->text(QAccessible::Value).contains("2026"));
+  EXPECT_EQ(table->rowCount(), MonthGrid::kRows - 1);
+  EXPECT_EQ(table->columnCount(), MonthGrid::kColumns);
+  EXPECT_EQ(table->columnDescription(6), "Saturday");
+
+  QAccessibleInterface *header = grid->child(6);
+  EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(header->text(QAccessible::Name), "Sat");
+
+  struct Cell {
+    int row, column;
+    const char *name;
+    bool selected;
+  };
+  for (const Cell &expected : {Cell{0, 6, "Saturday 1", false}, Cell{2, 6, "Saturday 15", true},
+                               Cell{1, 0, "Sunday 2", false}, Cell{5, 1, "Monday 31", false},
+                               Cell{0, 0, "", false}, Cell{5, 2, "", false}}) {
+    SCOPED_TRACE(testing::Message() << expected.row << ", " << expected.column);
+    QAccessibleInterface *cell = table->cellAt(expected.row, expected.column);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), expected.name);
+    EXPECT_EQ(cell->state().selected, expected.selected);
+    const bool blank = *expected.name == '\0';
+    EXPECT_EQ(cell->state().selectable, !blank); // a blank is no cell to move to
+    EXPECT_EQ(cell->state().focusable, !blank);
+    QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), expected.row);
+    EXPECT_EQ(place->columnIndex(), expected.column);
+    EXPECT_EQ(place->isSelected(), expected.selected);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells().first(), grid->child(expected.column));
+  }
+  ASSERT_EQ(table->selectedCellCount(), 1);
+  EXPECT_EQ(table->selectedCells().first(), table->cellAt(2, 6));
+  EXPECT_TRUE(grid->text(QAccessible::Value).contains("2026"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "figures/workout.h"
 #include "ui_conv.h"
+#include "window/announcer.h"
 #include "window/fault_guard.h"
 #include "window/frame.h"
 #include "window/keypad_mark.h"
@@ -52,6 +53,8 @@ TfmConverti::TfmConverti(QWidget *parent)
   if (on == nullptr) on = screen();
   move(PlaceWithin(frameGeometry(), on->availableGeometry()));
   FormCreate(); // the creation event
+  // After the creation's zeros, which nobody needs to hear.
+  AnnounceResults(this, {ui_->etKmh, ui_->etMtsec, ui_->etGrassi, ui_->etCal});
 }
 
 TfmConverti::~TfmConverti() = default;
@@ -68,6 +71,11 @@ void TfmConverti::showEvent(QShowEvent *event) {
 
 void TfmConverti::changeEvent(QEvent *event) {
   if (event->type() == QEvent::LocaleChange) Guarded(ReadNumberSettings);
+  // With the window, once: a screen reader learns of it only once it is active.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !instructed_) {
+    instructed_ = true;
+    Guarded([this] { Announce(this, ui_->Label8->text()); });
+  }
   QWidget::changeEvent(event);
 }
 

@@ -33,6 +33,7 @@ protected:
 private:
   std::unique_ptr<Ui::TfmConverti> ui_;
   bool shownBefore_ = false;
+  bool instructed_ = false;
 };
 
 } // namespace zentrel

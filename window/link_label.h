@@ -1,5 +1,6 @@
 // A label that opens its "address" property, set by the layout, when clicked:
 // a left press and release both on the label. A double click opens once.
+// Screen readers see a link, whose action opens it as a click does.
 #pragma once
 
 #include <QLabel>
@@ -9,7 +10,7 @@ namespace zentrel {
 class LinkLabel : public QLabel {
   Q_OBJECT
 public:
-  using QLabel::QLabel;
+  explicit LinkLabel(QWidget *parent = nullptr);
 
   QString address() const { return property("address").toString(); }
 

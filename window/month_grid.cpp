@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <qdrawutil.h>
 
 namespace zentrel {
@@ -30,8 +31,7 @@ void MonthGrid::setDate(QDate date) {
   if (!date.isValid() || date == date_) return;
   date_ = date;
   update();
-  QAccessibleValueChangeEvent changed(this, date_);
-  QAccessible::updateAccessibility(&changed);
+  AnnounceSelectedDay(this);
 }
 
 void MonthGrid::readDayNames() {
@@ -151,6 +151,15 @@ void MonthGrid::mousePressEvent(QMouseEvent *event) {
 void MonthGrid::mouseMoveEvent(QMouseEvent *event) {
   if (event->buttons() & Qt::LeftButton)
     Guarded([this, event] { selectAt(event->position().toPoint()); });
+}
+
+// Screen readers move on from the grid to its chosen day, once told that the
+// grid has the focus, which Qt does after this.
+void MonthGrid::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) Guarded([this] { AnnounceSelectedDay(this); });
+  });
 }
 
 void MonthGrid::changeEvent(QEvent *event) {

@@ -31,12 +31,16 @@ public:
   int dayAt(int row, int column) const;
   QRect cellRect(int row, int column) const;
   QString dayName(int column) const { return dayNames_[static_cast<std::size_t>(column)]; }
+  // The cell of the chosen day.
+  int selectedRow() const;
+  int selectedColumn() const;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
@@ -46,8 +50,6 @@ private:
   void selectCell(int row, int column); // ignored unless the cell holds a day
   void selectFurthestDay(int row, int column, int rowStep, int columnStep);
   void selectAt(QPoint position);
-  int selectedRow() const;
-  int selectedColumn() const;
   int leadingBlanks() const;
 
   QDate date_;

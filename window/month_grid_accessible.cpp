@@ -4,13 +4,19 @@
 
 #include <QAccessibleWidget>
 #include <QLocale>
+#include <QtGlobal>
 
 #include <vector>
 
 namespace zentrel {
 namespace {
 
-class CellAccessible : public QAccessibleInterface {
+constexpr int kWeeks = MonthGrid::kRows - 1; // the table's rows, below the header row
+
+// Qt counts Monday as 1 and Sunday as 7; the grid starts on Sunday.
+int Weekday(int column) { return column == 0 ? 7 : column; }
+
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
   CellAccessible(MonthGrid *grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
 
@@ -26,12 +32,21 @@ public:
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }
   QAccessibleInterface *focusChild() const override { return nullptr; }
   void setText(QAccessible::Text, const QString &) override {}
+  void *interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface && row_ > 0
+               ? static_cast<QAccessibleTableCellInterface *>(this)
+               : nullptr;
+  }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind != QAccessible::Name) return {};
-    if (row_ == 0) return grid_->dayName(column_);
+    const QString weekday = grid_->locale().dayName(Weekday(column_), QLocale::LongFormat);
+    if (row_ == 0) {
+      if (kind == QAccessible::Name) return grid_->dayName(column_);
+      return kind == QAccessible::Description ? weekday : QString();
+    }
     const int day = grid_->dayAt(row_, column_);
-    return day == 0 ? QString() : QString::number(day);
+    if (kind != QAccessible::Name || day == 0) return {};
+    return weekday + QLatin1Char(' ') + QString::number(day);
   }
   QRect rect() const override {
     const QRect cell = grid_->cellRect(row_, column_);
@@ -42,19 +57,41 @@ public:
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    const int day = grid_->dayAt(row_, column_);
-    state.selectable = day != 0;
-    state.selected = day != 0 && day == grid_->date().day();
+    const bool day = grid_->dayAt(row_, column_) != 0;
+    state.selectable = day;
+    state.focusable = day;
+    state.selected = isSelected();
     state.focused = state.selected && grid_->hasFocus();
+    state.invisible = !grid_->isVisible();
     return state;
   }
+
+  bool isSelected() const override {
+    const int day = grid_->dayAt(row_, column_);
+    return day != 0 && day == grid_->date().day();
+  }
+  QList<QAccessibleInterface *> columnHeaderCells() const override {
+    return {parent()->child(column_)};
+  }
+  QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_ - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface *table() const override { return parent(); }
 
 private:
   MonthGrid *grid_;
   int row_, column_;
 };
 
-class GridAccessible : public QAccessibleWidget {
+class GridAccessible : public QAccessibleWidget,
+                       public QAccessibleTableInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                       public QAccessibleSelectionInterface
+#endif
+{
 public:
   explicit GridAccessible(MonthGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {
     for (int row = 0; row < MonthGrid::kRows; ++row)
@@ -64,6 +101,15 @@ public:
   }
   ~GridAccessible() override {
     for (QAccessible::Id id : cells_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void *interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (type == QAccessible::SelectionInterface)
+      return static_cast<QAccessibleSelectionInterface *>(this);
+#endif
+    return QAccessibleWidget::interface_cast(type);
   }
 
   int childCount() const override { return static_cast<int>(cells_.size()); }
@@ -77,15 +123,83 @@ public:
       if (QAccessible::accessibleInterface(cells_[static_cast<std::size_t>(i)]) == child) return i;
     return -1;
   }
+  QAccessibleInterface *focusChild() const override {
+    return grid()->hasFocus() ? selectedCell() : nullptr;
+  }
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value)
       return grid()->locale().toString(grid()->date(), QLocale::LongFormat);
     return QAccessibleWidget::text(kind);
   }
 
+  // The table.
+  QAccessibleInterface *caption() const override { return nullptr; }
+  QAccessibleInterface *summary() const override { return nullptr; }
+  QAccessibleInterface *cellAt(int row, int column) const override {
+    if (row < 0 || row >= kWeeks || column < 0 || column >= MonthGrid::kColumns) return nullptr;
+    return child((row + 1) * MonthGrid::kColumns + column);
+  }
+  int selectedCellCount() const override { return 1; }
+  QList<QAccessibleInterface *> selectedCells() const override { return {selectedCell()}; }
+  QString columnDescription(int column) const override {
+    return grid()->locale().dayName(Weekday(column), QLocale::LongFormat);
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return MonthGrid::kColumns; }
+  int rowCount() const override { return kWeeks; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  // Only one day at a time is chosen, and only by the user's own keys or mouse.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  // The selection, read-only for the same reason.
+  int selectedItemCount() const override { return 1; }
+  QList<QAccessibleInterface *> selectedItems() const override { return {selectedCell()}; }
+  bool isSelected(QAccessibleInterface *item) const override { return item == selectedCell(); }
+  bool select(QAccessibleInterface *) override { return false; }
+  bool unselect(QAccessibleInterface *) override { return false; }
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
+
+  int selectedIndex() const {
+    return grid()->selectedRow() * MonthGrid::kColumns + grid()->selectedColumn();
+  }
+  QAccessibleInterface *selectedCell() const { return child(selectedIndex()); }
+
+  // Screen readers move to a cell told to have the focus, and then say
+  // "selected" of the focused cell when told of its change of state.
+  void announce() {
+    const int selected = selectedIndex();
+    if (grid()->hasFocus()) {
+      QAccessibleEvent focus(object(), QAccessible::Focus);
+      focus.setChild(selected);
+      QAccessible::updateAccessibility(&focus);
+    }
+    if (selected == announced_) return;
+    announced_ = selected;
+    QAccessible::State selection;
+    selection.selected = true;
+    QAccessibleStateChangeEvent chosen(selectedCell(), selection);
+    QAccessible::updateAccessibility(&chosen);
+    QAccessibleEvent changed(object(), QAccessible::SelectionAdd);
+    changed.setChild(selected);
+    QAccessible::updateAccessibility(&changed);
+  }
+
 private:
   const MonthGrid *grid() const { return static_cast<const MonthGrid *>(object()); }
   std::vector<QAccessible::Id> cells_;
+  int announced_ = -1;
 };
 
 QAccessibleInterface *MonthGridFactory(const QString &className, QObject *object) {
@@ -99,6 +213,10 @@ QAccessibleInterface *MonthGridFactory(const QString &className, QObject *object
 void InstallMonthGridAccessibility() {
   static const bool installed = (QAccessible::installFactory(MonthGridFactory), true);
   (void)installed;
+}
+
+void AnnounceSelectedDay(MonthGrid *grid) {
+  static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(grid))->announce();
 }
 
 } // namespace zentrel

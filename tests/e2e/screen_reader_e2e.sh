@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real program heard through a real screen reader (Orca), as a runner who
+# cannot see the screen uses it: the window and its instruction, tabbing
+# round, a workout typed and its results announced (only the latest when the
+# typing is fast), a fault reported and dismissed, the day moved in the
+# calendar, and the link followed. Each check names what was not heard.
+# Usage: screen_reader_e2e.sh path/to/zentrel
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/../../scripts/display.sh"
+source "$here/../../testing/screen_reader.sh"
+needs "${x_display_tools[@]}" "${screen_reader_tools[@]}"
+on_virtual_display --bus "$@"
+program=$(realpath "$1")
+
+work=$(mktemp -d)
+trap 'kill ${pid:-} $screen_reader_pids 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+start_screen_reader "$work"
+mkdir "$work/bin" # the desktop's browser, as the link asks for it
+printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+# Today, as the program reads it when it starts, and the day beside it that
+# Left or Right moves to within its week.
+weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
+day=$(date +%-d) weekday=$(date +%w)
+if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
+  move=Left next="${weekdays[weekday - 1]} $((day - 1))"
+else
+  move=Right next="${weekdays[weekday + 1]} $((day + 1))"
+fi
+
+expect() { # expect NAME TEXT: TEXT heard since the last listen
+  until_true -t 15 heard "$2" || fail "$1: not heard: '$2'; heard: '$(heard_since)'"
+}
+
+listen
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH "$program" & pid=$!
+expect "the window" "Zentrel v1.0"
+expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
+expect "the focus in the hours" "Ore"
+
+listen
+xdotool type --delay 80 1
+press Tab Tab Tab
+expect "tabbing to the distance" "Km percorsi"
+listen
+xdotool type --delay 250 12
+expect "a change of the speeds" "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333"
+sleep 1 # for any later announcement
+[ "$(heard_since | grep -o 'Km/h' | wc -l)" -eq 1 ] ||
+  fail "the speeds were announced at each keystroke, not once the typing paused: '$(heard_since)'"
+
+listen
+press Tab
+xdotool type --delay 80 70
+expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
+listen
+xdotool type --delay 80 a
+expect "the report" "alert Zentrel. '70a' is not a valid floating point value."
+listen
+press Return
+expect "the focus back after the report" "Peso Kg"
+
+listen
+press Tab Tab
+expect "tabbing into the calendar" "Calendario"
+listen
+press "$move"
+expect "a move of the day" "$next"
+
+listen
+press KP_Subtract Insert+KP_Page_Up Insert+KP_Begin # flat review: the bottom line's object
+expect "the link" "www.zentrel.it link"
+press KP_Divide
+following() { grep -qx 'https://zentrel.it' "$work/opened" 2>/dev/null; }
+until_true following || fail "the link was not followed"
+
+[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "the instruction was heard more than once"
+echo "1 passed, 0 failed"
