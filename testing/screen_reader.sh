@@ -4,6 +4,7 @@
 # listener would hear them. Sourced after scripts/display.sh; on a display
 # with a bus (on_virtual_display --bus).
 #   start_screen_reader DIR   Orca's home, settings and speech log in DIR
+#   stop_screen_reader        ends it, and what it started
 #   listen                    what is heard next counts from here
 #   heard TEXT                whether TEXT was heard since listen (spaces and
 #                             line breaks between utterances count as one)
@@ -26,8 +27,8 @@ CONF
   cat >"$dir/config/speech-dispatcher/modules/log.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' '\$DATA' >>$spoken"
 GenericDelimiters ""
-GenericLanguage "it" "it" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "it" "it" "utf-8"
 AddVoice "it" "MALE1" "it"
 AddVoice "en" "MALE1" "en"
 CONF
@@ -35,17 +36,38 @@ CONF
   export HOME=$dir/home XDG_CONFIG_HOME=$dir/config XDG_DATA_HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
   openbox >"$dir/openbox.log" 2>&1 &
   screen_reader_pids=$!
-  speech-dispatcher --run-single --timeout 0 >"$dir/speech-dispatcher.log" 2>&1 &
+  LANG=C.UTF-8 speech-dispatcher --run-single --timeout 0 >"$dir/speech-dispatcher.log" 2>&1 &
   screen_reader_pids+=" $!"
   # Orca's own words in English, whatever language the program is given.
-  LANG=C.UTF-8 LANGUAGE=en orca --debug-file="$dir/orca.log" >"$dir/orca.out" 2>&1 &
-  screen_reader_pids+=" $!"
+  # Debian 13's refuses to start while any process of the user is named orca,
+  # as another check's is on a busy machine: where it can, it runs where it
+  # sees only its own processes, and takes them with it when it ends.
+  local alone=()
+  ! unshare --pid --fork --mount-proc true 2>/dev/null ||
+    alone=(unshare --pid --fork --mount-proc --kill-child=KILL)
+  LANG=C.UTF-8 LANGUAGE=en "${alone[@]}" orca --debug-file="$dir/orca.log" >"$dir/orca.out" 2>&1 &
+  orca_pid=$!
+  screen_reader_pids+=" $orca_pid"
   listen
   until_true -t 30 heard "Screen reader on" || fail "Orca did not start: $(tail -3 "$dir/orca.out")"
 }
 
+stop_screen_reader() {
+  # shellcheck disable=SC2086 # a list of process ids
+  kill $screen_reader_pids 2>/dev/null || true
+  # Debian 13's Orca does not end on a TERM. It is reaped, too, by what runs
+  # it: left a zombie, it would still count as a process named orca.
+  pkill -KILL -P "$orca_pid" 2>/dev/null || true
+  (sleep 2 && kill -KILL "$orca_pid" 2>/dev/null) &
+  wait $screen_reader_pids 2>/dev/null || true
+}
+
 listen() { mark=$(wc -l <"$spoken"); }
-heard_since() { tail -n "+$((mark + 1))" "$spoken" | tr -s ' \n' '  '; }
-heard() { heard_since | grep -qF -- "$1"; }
-times_heard() { tr -s ' \n' '  ' <"$spoken" | grep -oF -- "$1" | wc -l; }
+# Debian 13's speech-dispatcher hands its modules Latin-1 whatever they ask
+# for: what is heard and what is looked for are compared with each run of
+# other than ASCII as one "?".
+plain() { LC_ALL=C sed 's/[^[:print:][:space:]]\{1,\}/?/g' | tr -s ' \n' '  '; }
+heard_since() { tail -n "+$((mark + 1))" "$spoken" | plain; }
+heard() { heard_since | grep -qF -- "$(printf %s "$1" | plain)"; }
+times_heard() { plain <"$spoken" | grep -oF -- "$(printf %s "$1" | plain)" | wc -l; }
 press() { xdotool key --delay 80 "$@"; }

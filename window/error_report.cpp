@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zentrel {
@@ -22,6 +23,11 @@ void ShowErrorReport(const std::exception &fault) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                   QString::fromUtf8(ReportText(message)), QMessageBox::Ok, activeWindow);
   box.setTextFormat(Qt::PlainText); // a field's text is never markup
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // With Qt 6.8 a screen reader can be told of the focus on OK before it is
+  // told of the box, and then presents OK alone: OK carries the message.
+  box.button(QMessageBox::Ok)->setAccessibleDescription(box.text());
+#endif
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   // Back to where the user was, without selecting the field's text.

@@ -14,7 +14,7 @@ on_virtual_display --bus "$@"
 program=$(realpath "$1")
 
 work=$(mktemp -d)
-trap 'kill ${pid:-} $screen_reader_pids 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${pid:-} 2>/dev/null || true; stop_screen_reader; rm -rf "$work"' EXIT
 start_screen_reader "$work"
 mkdir "$work/bin" # the desktop's browser, as the link asks for it
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
@@ -24,6 +24,7 @@ chmod +x "$work/bin/xdg-open"
 # Left or Right moves to within its week.
 weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
 day=$(date +%-d) weekday=$(date +%w)
+today="${weekdays[weekday]} $day"
 if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
   move=Left next="${weekdays[weekday - 1]} $((day - 1))"
 else
@@ -57,14 +58,14 @@ xdotool type --delay 80 70
 expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
 listen
 xdotool type --delay 80 a
-expect "the report" "alert Zentrel. '70a' is not a valid floating point value."
+expect "the report" "'70a' is not a valid floating point value."
 listen
 press Return
 expect "the focus back after the report" "Peso Kg"
 
 listen
 press Tab Tab
-expect "tabbing into the calendar" "Calendario"
+expect "tabbing into the calendar, on today" "$today"
 listen
 press "$move"
 expect "a move of the day" "$next"
@@ -77,4 +78,5 @@ following() { grep -qx 'https://zentrel.it' "$work/opened" 2>/dev/null; }
 until_true following || fail "the link was not followed"
 
 [ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "the instruction was heard more than once"
+[ -z "${ZENTREL_SHOW_SPEECH:-}" ] || tr -s ' \n' '  ' <"$spoken"
 echo "1 passed, 0 failed"
