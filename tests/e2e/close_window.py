@@ -13,4 +13,7 @@ delete = screen.intern_atom("WM_DELETE_WINDOW")
 message = event.ClientMessage(window=window, client_type=protocols,
                               data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-screen.flush()
+# A round trip, not a flush: with a flush alone, on a busy machine the close
+# now and then never reached the window. The reply comes once the server has
+# carried the request out.
+screen.sync()

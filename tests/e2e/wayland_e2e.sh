@@ -92,14 +92,6 @@ if [ "$mode" = seat ]; then
   until_true in_front || fail "the window is not in front again after the report: $(active)"
 fi
 
-# Under Debian 13's weston the close now and then never reaches the window
-# (seen in CI on a busy machine: the program idle in its event loop); until
-# that is understood, the exit on close is checked under weston 10 here and
-# under the X11 window managers on both releases.
-if [[ $(weston --version) == "weston 1"[4-9]* ]]; then
-  echo "the exit on close is not checked under $(weston --version)"
-  exit 0
-fi
 close_window "$id"
 expect_clean_exit "$pid"
 echo "1 passed, 0 failed"
