@@ -18,9 +18,11 @@ run_display_packages=(xvfb xauth)
 screenshot_packages=(xvfb xauth xdotool imagemagick python3-xlib)
 icon_packages=(librsvg2-bin imagemagick)
 
-# The display checks that a package build skips: under real window managers
-# and in a Wayland session.
-desktop_check_packages=(metacity openbox weston xwayland imagemagick orca speech-dispatcher)
+# A real screen reader, its speech logged (testing/screen_reader.sh).
+screen_reader_packages=(orca speech-dispatcher openbox xdotool dbus procps)
+# The display checks that a package build skips: under real window managers,
+# in a Wayland session and through a screen reader.
+desktop_check_packages=(metacity openbox weston xwayland imagemagick "${screen_reader_packages[@]}")
 sanitizer_packages=(clang libclang-rt-dev cmake ninja-build)
 # Cross-building for another Debian architecture and running the result under
 # qemu (after dpkg --add-architecture): the figures' tests link statically
@@ -45,7 +47,8 @@ windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automa
 # test libraries come from npm).
 web_build_packages=(emscripten cmake ninja-build python3)
 web_differential_packages=(nodejs build-essential) # and the native build to hold it against
-web_test_packages=("${web_differential_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all)
+web_test_packages=("${web_differential_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all
+  "${screen_reader_packages[@]}")
 npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its own
 # Checking the Debian package: a clean chroot of a release to build and test
 # in, lintian, autopkgtest, and two builds compared.

@@ -3,7 +3,8 @@
 # build on a million drawn texts in Node, then the page's tests (tests/web/
 # browser) in each engine Debian ships: Chromium, Firefox ESR and WebKitGTK,
 # driven from Debian's own Node (18 on Debian 12), WebKitGTK on virtual
-# displays. Each engine's run starts with its name and version.
+# displays; then heard through Orca in Chromium and Firefox ESR. Each
+# engine's run starts with its name and version.
 #   bash scripts/test-web.sh                   # all of it
 #   bash scripts/test-web.sh --differential    # the page built, and its
 #                                              # WebAssembly against the native build
@@ -26,5 +27,10 @@ failed=()
 for engine in chromium firefox webkit; do
   stage "the page in $(ZENTREL_ENGINE=$engine node testing/web/engine.mjs)"
   bash testing/web/run_engine.sh "$engine" || failed+=("$engine")
+done
+# Heard through a screen reader, in the engines that Orca reads.
+for engine in chromium firefox; do
+  stage "the page heard through Orca, in $engine"
+  bash tests/web/heard_through_orca.sh "$engine" build/web || failed+=("$engine, through Orca")
 done
 [ ${#failed[@]} -eq 0 ] || fail "the page's tests failed in ${failed[*]}"

@@ -113,8 +113,24 @@ def slots_of(root):
     return slots
 
 
+def reading_order(widgets, tab_order):
+    """The controls as the page holds them: the tab stops in tab order, and
+    each of the others (results, captions, the link) before the first stop
+    that stands wholly below it, so that a screen reader reads it where it
+    sits on screen."""
+    ordered = sorted((w for w in widgets if w.get("name") in tab_order),
+                     key=lambda w: tab_order.index(w.get("name")))
+    stops = list(ordered)
+    for w in sorted((w for w in widgets if w.get("name") not in tab_order),
+                    key=lambda w: (rect(w)[1], rect(w)[0])):
+        _, y, _, height = rect(w)
+        below = next((s for s in stops if rect(s)[1] >= y + height), None)
+        ordered.insert(ordered.index(below) if below is not None else len(ordered), w)
+    return ordered
+
+
 def layout(ui_path):
-    """The window's title, its controls' markup in tab order, and the CSS
+    """The window's title, its controls' markup in reading order, and the CSS
     that lays it out: as designed where a mouse points and the screen is wide
     enough for the designed font to be legible; otherwise (touch, a narrow
     screen) each control takes its place in touch.css's grid by its name."""
@@ -125,8 +141,7 @@ def layout(ui_path):
     base_font = pixels(int(prop(form, "font").findtext("font/pointsize")))
     widgets = form.findall("widget")
     tab_order = [t.text for t in root.findall("tabstops/tabstop")]
-    ordered = sorted(widgets, key=lambda w: tab_order.index(w.get("name"))
-                     if w.get("name") in tab_order else len(tab_order))
+    ordered = reading_order(widgets, tab_order)
     designed = [f"#frame{{width:{width}px}}",
                 f"#fmConverti{{width:{width}px;height:{height}px;font-size:{base_font}px}}"]
     both, touch = [], []

@@ -29,11 +29,17 @@ export class MonthGrid {
 
   // The locale's short and long names, Sunday first; the built-in short
   // ones where it gives none.
+  // Screen readers read each day with its weekday in full, which style.css
+  // puts before the number unseen; the cell's own text stays the number.
   setDayNames(names) {
     this.table.tHead.rows[0].querySelectorAll('th').forEach((cell, column) => {
       const [short, long] = names[column];
       cell.textContent = short || kDefaultDayNames[column];
       cell.abbr = long;
+      for (let row = 1; row < kRows; ++row) {
+        const day = this.dayAt(row, column);
+        if (day) this.cell(row, column).dataset.weekday = long || cell.textContent;
+      }
     });
   }
 

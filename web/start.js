@@ -44,6 +44,10 @@
     return document.getElementById('Calendar1-' + (1 + Math.floor(at / 7)) + '-' + (at % 7));
   }
   for (var day = 1; day <= days; ++day) cellOf(day).textContent = day;
+  // A blank is no cell for a screen reader to move to.
+  [].forEach.call(calendar.querySelectorAll('td:empty'), function (blank) {
+    blank.setAttribute('aria-hidden', 'true');
+  });
   cellOf(today.getDate()).setAttribute('aria-selected', 'true');
   calendar.setAttribute('aria-activedescendant', cellOf(today.getDate()).id);
 
@@ -70,8 +74,10 @@
     if (!step) return;
     event.preventDefault();
     var next = stops[(at + step + stops.length) % stops.length];
+    // Selected before it is focused: a screen reader told of a selection
+    // that changes once the field has the focus says so, at every field.
+    if (next.select) next.setSelectionRange(0, next.value.length);
     next.focus();
-    if (next.select) next.select();
   });
   form.addEventListener('mousedown', function (event) {
     if (!event.target.closest('input:enabled, button, table')) event.preventDefault();
@@ -138,6 +144,11 @@
   // would lay the page out once more before that.
   requestAnimationFrame(function () {
     var hours = document.getElementById('etOre');
+    // The banner's instruction is heard once, with the window: a screen
+    // reader reads it with the first focus, which the hours have.
+    hours.setAttribute('aria-describedby', 'Label8');
+    hours.addEventListener('blur', function () { hours.removeAttribute('aria-describedby'); },
+      {once: true});
     hours.focus();
     hours.select();
     // Once the screen is painted.

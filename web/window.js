@@ -13,6 +13,7 @@
 import {loadFigures, KMH, MTSEC, GRASSI, CAL} from './figures.js';
 import {showReport} from './report.js';
 import {MonthGrid} from './calendar.js';
+import {announceResults} from './announce.js';
 
 const control = (name) => document.getElementById(name);
 const form = control('fmConverti');
@@ -100,6 +101,8 @@ function showTooltip(result) {
   if (readFrom === result) readout.textContent = tip;
 }
 
+const resultChanged = announceResults([etKmh, etMtsec, etGrassi, etCal]);
+
 // A finger cannot hover: in the touch layout, a tap on a result shows what
 // its tooltip holds under it, until the next tap anywhere.
 const readout = control('readout');
@@ -134,7 +137,10 @@ function setText(field, text) {
     if (field.value === text) return;
     field.value = text;
     field.setSelectionRange(0, 0); // a long figure shows its leading digits
-    if (field.disabled) showTooltip(field);
+    if (field.disabled) {
+      showTooltip(field);
+      resultChanged(field);
+    }
   }
   change(field);
 }

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The page heard through a real screen reader (Orca) in a browser, as a
+# runner who cannot see the screen uses it: the window and its instruction,
+# a workout typed and its results announced (only the latest when the typing
+# is fast), a fault reported with its message and dismissed back into focus
+# mode, the day moved in the calendar, and the link reached. The browser's
+# language is Italian. Each check names what was not heard.
+# Usage: heard_through_orca.sh chromium|firefox PAGE_DIR
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/../../scripts/display.sh"
+source "$here/../../testing/screen_reader.sh"
+engine=$1
+case $engine in
+  chromium) browser=chromium ;;
+  firefox) browser=firefox-esr ;;
+  *) fail "no engine $engine" ;;
+esac
+needs Xvfb xauth dbus-run-session xdotool python3 "$browser" "${screen_reader_tools[@]}"
+on_virtual_display --bus "$@"
+page=$(realpath "$2")
+
+work=$(mktemp -d)
+trap 'kill ${server:-} ${pid:-} 2>/dev/null || true; stop_screen_reader; rm -rf "$work"' EXIT
+start_screen_reader "$work"
+python3 -u -m http.server --bind 127.0.0.1 --directory "$page" 0 >"$work/server" 2>&1 & server=$!
+port() { grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$'; }
+until_true port >/dev/null || fail "the page is not served: $(cat "$work/server")"
+address=http://127.0.0.1:$(port)/
+
+weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
+day=$(date +%-d) weekday=$(date +%w)
+today="${weekdays[weekday]} $day"
+if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
+  move=Left next="${weekdays[weekday - 1]} $((day - 1))"
+else
+  move=Right next="${weekdays[weekday + 1]} $((day + 1))"
+fi
+
+expect() { # expect NAME TEXT: TEXT heard since the last listen
+  until_true -t 20 heard "$2" || fail "$engine: $1: not heard: '$2'; heard: '$(heard_since)'"
+}
+
+listen
+export LANG=it_IT.UTF-8 LANGUAGE=it
+case $engine in
+  chromium)
+    sandbox=()
+    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+    # Its language for the page, navigator.language, is its first accepted one.
+    mkdir -p "$work/profile/Default"
+    echo '{"intl": {"accept_languages": "it"}}' >"$work/profile/Default/Preferences"
+    chromium "${sandbox[@]}" --force-renderer-accessibility --user-data-dir="$work/profile" \
+      --no-first-run --disable-gpu --window-size=700,600 --app="$address" >"$work/browser.log" 2>&1 &
+    ;;
+  firefox)
+    mkdir "$work/profile"
+    cat >"$work/profile/user.js" <<'PREFS'
+user_pref("intl.accept_languages", "it");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+PREFS
+    firefox-esr --new-instance --profile "$work/profile" --width 700 --height 600 "$address" \
+      >"$work/browser.log" 2>&1 &
+    ;;
+esac
+pid=$!
+expect "the window" "Zentrel v1.0"
+expect "the focus in the hours, with the instruction" "Ore entry"
+expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
+
+listen
+xdotool type --delay 150 1
+press Tab Tab Tab
+expect "tabbing to the distance" "Km percorsi"
+listen
+xdotool type --delay 250 12
+expect "a change of the speeds" "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333"
+sleep 1 # for any later announcement
+[ "$(heard_since | grep -o 'Km/h' | wc -l)" -eq 1 ] ||
+  fail "$engine: the speeds were announced at each keystroke, not once the typing paused: '$(heard_since)'"
+
+listen
+press Tab
+xdotool type --delay 150 70
+expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
+listen
+xdotool type --delay 150 a
+expect "the report, its caption and message" "Zentrel '70a' is not a valid floating point value."
+listen
+press Return
+expect "the focus back after the report" "Peso Kg entry 70a"
+expect "typing again after the report" "Focus mode"
+
+listen
+press Tab Tab
+expect "tabbing into the calendar, on today" "$today"
+listen
+press "$move"
+expect "a move of the day" "$next"
+
+listen
+press Insert+a k # browse mode; the next link
+expect "the link" "www.zentrel.it link"
+
+[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "$engine: the instruction was heard more than once"
+echo "$engine: 1 passed, 0 failed"
