@@ -33,7 +33,8 @@ chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 
 metacity >/dev/null 2>&1 &
-sleep 1
+managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+until_true -t 20 managing || fail "metacity did not start"
 
 # Starts the program in a locale; sets pid and id.
 start() {
@@ -45,8 +46,10 @@ start() {
   LANG=$1 LC_ALL=$1 wine cmd /c exit >/dev/null 2>&1 || true
   LANG=$1 LC_ALL=$1 wine "$program" >/dev/null 2>&1 & pid=$!
   id=$(find_window 90) || fail "no window titled $window_title in $1"
-  sleep 1
+  # Typed into once it has the keyboard.
+  until_true -t 20 active || fail "the window is not active in $1: $(active)"
 }
+active() { [ "$(($(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')))" -eq "$id" ]; }
 # Closes the window as its close box does, or from the task-bar entry; the
 # program must exit with 0.
 close() {
@@ -72,10 +75,10 @@ field() { # name
   import -window "$id" "$work/shot.png"
   read_field "$work/shot.png" $((x + 1 + ox)) $((y + 1 + oy)) $((w - 2)) $((h - 2))
 }
+# Until the field reads EXPECTED, as its last keystroke may still be on its way.
 expect_field() { # name expected
-  local got
-  got=$(field "$1")
-  [ "$got" = "$2" ] || fail "$1 reads '$got', not '$2'"
+  reads() { got=$(field "$1") && [ "$got" = "$2" ]; }
+  until_true -t 15 reads "$1" "$2" || fail "$1 reads '$got', not '$2'"
 }
 
 start C.UTF-8
@@ -104,7 +107,6 @@ xdotool key --delay 50 Tab Tab Tab  # to the distance
 xdotool type --delay 50 36
 xdotool key --delay 50 Tab          # to the weight
 xdotool type --delay 50 70
-sleep 1
 expect_field etKmh 36
 expect_field etMtsec 10
 expect_field etGrassi 126
@@ -125,7 +127,6 @@ probe restore
 until_frame owner-minimized no
 until_frame visible yes
 find_window 20 --onlyvisible >/dev/null || fail "not shown again"
-sleep 1
 expect_field etKmh 36
 expect_field etCal 2268
 echo "minimized and restored from the task-bar entry"
@@ -147,8 +148,8 @@ text=$(convert "$work/report.png" -resize 300% png:- | tesseract - - 2>/dev/null
 # Tesseract reads the lone "a" in Wine's small sans as "4" or "@".
 grep -Eq "is not [a4@] valid floating point value" <<<"$text" || fail "the report reads: $text"
 xdotool windowactivate --sync "$report" key Return
-sleep 1
-report >/dev/null && fail "the report is still shown"
+dismissed() { ! report >/dev/null; }
+until_true dismissed || fail "the report is still shown"
 expect_field etCal 2268 # left as it was
 echo "report: $text"
 
@@ -164,7 +165,6 @@ client_offset
 xdotool type --delay 50 1
 xdotool key --delay 50 Tab Tab Tab
 xdotool type --delay 50 42,195
-sleep 1
 expect_field etKmh 42,195
 echo "Italian locale: 42,195 km in an hour is 42,195 km/h"
 close task-bar
