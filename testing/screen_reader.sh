@@ -10,6 +10,7 @@
 #                             line breaks between utterances count as one)
 #   times_heard TEXT          how often TEXT was heard in the whole run
 #   press KEY...              keys as xdotool names them, as a user types
+# With ZENTREL_SHOW_SPEECH set, a check prints all it heard when it passes.
 screen_reader_tools=(orca speech-dispatcher openbox pkill)
 
 start_screen_reader() {

@@ -78,5 +78,5 @@ following() { grep -qx 'https://zentrel.it' "$work/opened" 2>/dev/null; }
 until_true following || fail "the link was not followed"
 
 [ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "the instruction was heard more than once"
-[ -z "${ZENTREL_SHOW_SPEECH:-}" ] || tr -s ' \n' '  ' <"$spoken"
+[ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
 echo "1 passed, 0 failed"

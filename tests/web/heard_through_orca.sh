@@ -107,4 +107,5 @@ press Insert+a k # browse mode; the next link
 expect "the link" "www.zentrel.it link"
 
 [ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "$engine: the instruction was heard more than once"
+[ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
 echo "$engine: 1 passed, 0 failed"
