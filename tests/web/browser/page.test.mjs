@@ -302,6 +302,20 @@ describe('accessibility', () => {
     });
   }
 
+  // Captions are hidden from it: each field is named by its own.
+  test('a screen reader meets the controls in the order they stand on screen', async () => {
+    const tab = await app.open();
+    const order = await tab.evaluate(() => {
+      const controls = [...document.querySelectorAll('#fmConverti > :not([aria-hidden="true"])')]
+        .filter((control) => control.id !== 'readout');
+      const place = (control) => control.getBoundingClientRect();
+      const reading = [...controls].sort((a, b) => place(a).top - place(b).top || place(a).left - place(b).left);
+      return {document: controls.map((control) => control.id), screen: reading.map((control) => control.id)};
+    });
+    assert.deepEqual(order.document, order.screen);
+    await tab.close();
+  });
+
   test('axe finds nothing on the window', async () => {
     const tab = await app.open();
     assert.deepEqual(await violations(tab), []);
