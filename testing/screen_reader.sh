@@ -9,6 +9,13 @@
 #   heard TEXT                whether TEXT was heard since listen (spaces and
 #                             line breaks between utterances count as one)
 #   times_heard TEXT          how often TEXT was heard in the whole run
+#   expect NAME TEXT          fails, naming NAME, unless TEXT is heard soon
+#                             after listen (after "$checking: " if set)
+#   expect_once NAME TEXT PART  and, a while later, PART heard once only
+#   days_around_today         sets today, move and next: today's day as the
+#                             calendar is heard in Italian ("domenica 3"),
+#                             the key (Left or Right) that moves within its
+#                             week, and the day it moves to
 #   press KEY...              keys as xdotool names them, as a user types
 # With ZENTREL_SHOW_SPEECH set, a check prints all it heard when it passes.
 screen_reader_tools=(orca speech-dispatcher openbox pkill)
@@ -72,3 +79,26 @@ heard_since() { tail -n "+$((mark + 1))" "$spoken" | plain; }
 heard() { heard_since | grep -qF -- "$(printf %s "$1" | plain)"; }
 times_heard() { plain <"$spoken" | grep -oF -- "$(printf %s "$1" | plain)" | wc -l; }
 press() { xdotool key --delay 80 "$@"; }
+
+expect() {
+  until_true -t 20 heard "$2" ||
+    fail "${checking:+$checking: }$1: not heard: '$2'; heard: '$(heard_since)'"
+}
+expect_once() {
+  expect "$1" "$2"
+  sleep 1 # for any later announcement: there is nothing else to wait for
+  [ "$(heard_since | grep -oF -- "$(printf %s "$3" | plain)" | wc -l)" -eq 1 ] ||
+    fail "${checking:+$checking: }$1: heard more than once: '$(heard_since)'"
+}
+
+days_around_today() {
+  local weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
+  local day weekday
+  day=$(date +%-d) weekday=$(date +%w)
+  today="${weekdays[weekday]} $day"
+  if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
+    move=Left next="${weekdays[weekday - 1]} $((day - 1))"
+  else
+    move=Right next="${weekdays[weekday + 1]} $((day + 1))"
+  fi
+}

@@ -20,20 +20,7 @@ mkdir "$work/bin" # the desktop's browser, as the link asks for it
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-# Today, as the program reads it when it starts, and the day beside it that
-# Left or Right moves to within its week.
-weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
-day=$(date +%-d) weekday=$(date +%w)
-today="${weekdays[weekday]} $day"
-if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
-  move=Left next="${weekdays[weekday - 1]} $((day - 1))"
-else
-  move=Right next="${weekdays[weekday + 1]} $((day + 1))"
-fi
-
-expect() { # expect NAME TEXT: TEXT heard since the last listen
-  until_true -t 15 heard "$2" || fail "$1: not heard: '$2'; heard: '$(heard_since)'"
-}
+days_around_today # as the program reads the clock when it starts
 
 listen
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH "$program" & pid=$!
@@ -46,11 +33,9 @@ xdotool type --delay 80 1
 press Tab Tab Tab
 expect "tabbing to the distance" "Km percorsi"
 listen
-xdotool type --delay 250 12
-expect "a change of the speeds" "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333"
-sleep 1 # for any later announcement
-[ "$(heard_since | grep -o 'Km/h' | wc -l)" -eq 1 ] ||
-  fail "the speeds were announced at each keystroke, not once the typing paused: '$(heard_since)'"
+xdotool type --delay 250 12 # slower than a screen reader merges events, faster than a pause
+expect_once "a change of the speeds, announced once the typing paused" \
+  "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
 
 listen
 press Tab
@@ -77,6 +62,6 @@ press KP_Divide
 following() { grep -qx 'https://zentrel.it' "$work/opened" 2>/dev/null; }
 until_true following || fail "the link was not followed"
 
-[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "the instruction was heard more than once"
+[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "${checking:+$checking: }the instruction was heard more than once"
 [ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
 echo "1 passed, 0 failed"

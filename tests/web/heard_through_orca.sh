@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/display.sh"
 source "$here/../../testing/screen_reader.sh"
-engine=$1
+engine=$1 checking=$1
 case $engine in
   chromium) browser=chromium ;;
   firefox) browser=firefox-esr ;;
@@ -28,18 +28,7 @@ port() { grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$'; }
 until_true port >/dev/null || fail "the page is not served: $(cat "$work/server")"
 address=http://127.0.0.1:$(port)/
 
-weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
-day=$(date +%-d) weekday=$(date +%w)
-today="${weekdays[weekday]} $day"
-if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
-  move=Left next="${weekdays[weekday - 1]} $((day - 1))"
-else
-  move=Right next="${weekdays[weekday + 1]} $((day + 1))"
-fi
-
-expect() { # expect NAME TEXT: TEXT heard since the last listen
-  until_true -t 20 heard "$2" || fail "$engine: $1: not heard: '$2'; heard: '$(heard_since)'"
-}
+days_around_today # as the program reads the clock when it starts
 
 listen
 export LANG=it_IT.UTF-8 LANGUAGE=it
@@ -77,11 +66,9 @@ xdotool type --delay 150 1
 press Tab Tab Tab
 expect "tabbing to the distance" "Km percorsi"
 listen
-xdotool type --delay 250 12
-expect "a change of the speeds" "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333"
-sleep 1 # for any later announcement
-[ "$(heard_since | grep -o 'Km/h' | wc -l)" -eq 1 ] ||
-  fail "$engine: the speeds were announced at each keystroke, not once the typing paused: '$(heard_since)'"
+xdotool type --delay 250 12 # slower than a screen reader merges events, faster than a pause
+expect_once "a change of the speeds, announced once the typing paused" \
+  "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
 
 listen
 press Tab
@@ -106,6 +93,6 @@ listen
 press Insert+a k # browse mode; the next link
 expect "the link" "www.zentrel.it link"
 
-[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "$engine: the instruction was heard more than once"
+[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "${checking:+$checking: }the instruction was heard more than once"
 [ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
-echo "$engine: 1 passed, 0 failed"
+echo "$checking: 1 passed, 0 failed"
