@@ -12,10 +12,11 @@
 #   expect NAME TEXT          fails, naming NAME, unless TEXT is heard soon
 #                             after listen (after "$checking: " if set)
 #   expect_once NAME TEXT PART  and, a while later, PART heard once only
-#   days_around_today         sets today, move and next: today's day as the
-#                             calendar is heard in Italian ("domenica 3"),
-#                             the key (Left or Right) that moves within its
-#                             week, and the day it moves to
+#   hear_a_workout            from the hours: an hour, 12 km and 70 kg typed,
+#                             the results heard as they are announced
+#   hear_the_day_moved        from the weight: tabbed into the calendar, heard
+#                             on today, in Italian ("domenica 3"), and moved
+#                             to the day beside it within its week
 #   press KEY...              keys as xdotool names them, as a user types
 # With ZENTREL_SHOW_SPEECH set, a check prints all it heard when it passes.
 screen_reader_tools=(orca speech-dispatcher openbox pkill)
@@ -91,14 +92,36 @@ expect_once() {
     fail "${checking:+$checking: }$1: heard more than once: '$(heard_since)'"
 }
 
-days_around_today() {
+# Today as the program reads the clock when it starts, and the day beside it
+# that Left or Right moves to within its week.
+hear_the_day_moved() {
   local weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
-  local day weekday
+  local day weekday move next
   day=$(date +%-d) weekday=$(date +%w)
-  today="${weekdays[weekday]} $day"
   if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
     move=Left next="${weekdays[weekday - 1]} $((day - 1))"
   else
     move=Right next="${weekdays[weekday + 1]} $((day + 1))"
   fi
+  listen
+  press Tab Tab
+  expect "tabbing into the calendar, on today" "${weekdays[weekday]} $day"
+  listen
+  press "$move"
+  expect "a move of the day" "$next"
+}
+
+hear_a_workout() {
+  listen
+  xdotool type --delay 150 1
+  press Tab Tab Tab
+  expect "tabbing to the distance" "Km percorsi"
+  listen
+  xdotool type --delay 250 12 # slower than a screen reader merges events, faster than a pause
+  expect_once "a change of the speeds, announced once the typing paused" \
+    "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
+  listen
+  press Tab
+  xdotool type --delay 150 70
+  expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
 }

@@ -20,27 +20,13 @@ mkdir "$work/bin" # the desktop's browser, as the link asks for it
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-days_around_today # as the program reads the clock when it starts
-
 listen
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH "$program" & pid=$!
 expect "the window" "Zentrel v1.0"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
 expect "the focus in the hours" "Ore"
 
-listen
-xdotool type --delay 80 1
-press Tab Tab Tab
-expect "tabbing to the distance" "Km percorsi"
-listen
-xdotool type --delay 250 12 # slower than a screen reader merges events, faster than a pause
-expect_once "a change of the speeds, announced once the typing paused" \
-  "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
-
-listen
-press Tab
-xdotool type --delay 80 70
-expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
+hear_a_workout
 listen
 xdotool type --delay 80 a
 expect "the report" "'70a' is not a valid floating point value."
@@ -48,12 +34,7 @@ listen
 press Return
 expect "the focus back after the report" "Peso Kg"
 
-listen
-press Tab Tab
-expect "tabbing into the calendar, on today" "$today"
-listen
-press "$move"
-expect "a move of the day" "$next"
+hear_the_day_moved
 
 listen
 press KP_Subtract Insert+KP_Page_Up Insert+KP_Begin # flat review: the bottom line's object

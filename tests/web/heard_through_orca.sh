@@ -28,8 +28,6 @@ port() { grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$'; }
 until_true port >/dev/null || fail "the page is not served: $(cat "$work/server")"
 address=http://127.0.0.1:$(port)/
 
-days_around_today # as the program reads the clock when it starts
-
 listen
 export LANG=it_IT.UTF-8 LANGUAGE=it
 case $engine in
@@ -61,19 +59,7 @@ expect "the window" "Zentrel v1.0"
 expect "the focus in the hours, with the instruction" "Ore entry"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
 
-listen
-xdotool type --delay 150 1
-press Tab Tab Tab
-expect "tabbing to the distance" "Km percorsi"
-listen
-xdotool type --delay 250 12 # slower than a screen reader merges events, faster than a pause
-expect_once "a change of the speeds, announced once the typing paused" \
-  "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
-
-listen
-press Tab
-xdotool type --delay 150 70
-expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
+hear_a_workout
 listen
 xdotool type --delay 150 a
 expect "the report, its caption and message" "Zentrel '70a' is not a valid floating point value."
@@ -82,12 +68,7 @@ press Return
 expect "the focus back after the report" "Peso Kg entry 70a"
 expect "typing again after the report" "Focus mode"
 
-listen
-press Tab Tab
-expect "tabbing into the calendar, on today" "$today"
-listen
-press "$move"
-expect "a move of the day" "$next"
+hear_the_day_moved
 
 listen
 press Insert+a k # browse mode; the next link
