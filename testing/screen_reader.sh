@@ -48,12 +48,18 @@ CONF
   LANG=C.UTF-8 speech-dispatcher --run-single --timeout 0 >"$dir/speech-dispatcher.log" 2>&1 &
   screen_reader_pids+=" $!"
   # Orca's own words in English, whatever language the program is given.
-  # Debian 13's refuses to start while any process of the user is named orca,
-  # as another check's is on a busy machine: where it can, it runs where it
-  # sees only its own processes, and takes them with it when it ends.
-  local alone=()
-  ! unshare --pid --fork --mount-proc true 2>/dev/null ||
-    alone=(unshare --pid --fork --mount-proc --kill-child=KILL)
+  # It refuses to start while any process of the user is named orca, as
+  # another check's is on a busy machine: where it can, it runs where it sees
+  # only its own processes, and takes them with it when it ends. In a chroot,
+  # whose root is no mount point, the mounts keep the propagation they have
+  # (private, in scripts/in-chroot.sh's).
+  local alone=() propagation
+  for propagation in private unchanged; do
+    if unshare --pid --fork --mount-proc --propagation "$propagation" true 2>/dev/null; then
+      alone=(unshare --pid --fork --mount-proc --propagation "$propagation" --kill-child=KILL)
+      break
+    fi
+  done
   LANG=C.UTF-8 LANGUAGE=en "${alone[@]}" orca --debug-file="$dir/orca.log" >"$dir/orca.out" 2>&1 &
   orca_pid=$!
   screen_reader_pids+=" $orca_pid"
