@@ -8,7 +8,6 @@
 #   listen                    what is heard next counts from here
 #   heard TEXT                whether TEXT was heard since listen (spaces and
 #                             line breaks between utterances count as one)
-#   times_heard TEXT          how often TEXT was heard in the whole run
 #   expect NAME TEXT          fails, naming NAME, unless TEXT is heard soon
 #                             after listen (after "$checking: " if set)
 #   expect_once NAME TEXT PART  and, a while later, PART heard once only
@@ -17,8 +16,10 @@
 #   hear_the_day_moved        from the weight: tabbed into the calendar, heard
 #                             on today, in Italian ("domenica 3"), and moved
 #                             to the day beside it within its week
+#   finish_hearing            at the end: the banner's instruction was heard
+#                             once in the whole run
 #   press KEY...              keys as xdotool names them, as a user types
-# With ZENTREL_SHOW_SPEECH set, a check prints all it heard when it passes.
+# With ZENTREL_SHOW_SPEECH set, finish_hearing prints all that was heard.
 screen_reader_tools=(orca speech-dispatcher openbox pkill)
 
 start_screen_reader() {
@@ -84,7 +85,6 @@ listen() { mark=$(wc -l <"$spoken"); }
 plain() { LC_ALL=C sed 's/[^[:print:][:space:]]\{1,\}/?/g' | tr -s ' \n' '  '; }
 heard_since() { tail -n "+$((mark + 1))" "$spoken" | plain; }
 heard() { heard_since | grep -qF -- "$(printf %s "$1" | plain)"; }
-times_heard() { plain <"$spoken" | grep -oF -- "$(printf %s "$1" | plain)" | wc -l; }
 press() { xdotool key --delay 80 "$@"; }
 
 expect() {
@@ -115,6 +115,12 @@ hear_the_day_moved() {
   listen
   press "$move"
   expect "a move of the day" "$next"
+}
+
+finish_hearing() {
+  [ "$(plain <"$spoken" | grep -oF 'Inserire i Km percorsi' | wc -l)" -eq 1 ] ||
+    fail "${checking:+$checking: }the instruction was heard more than once"
+  [ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
 }
 
 hear_a_workout() {

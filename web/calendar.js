@@ -28,9 +28,9 @@ export class MonthGrid {
   }
 
   // The locale's short and long names, Sunday first; the built-in short
-  // ones where it gives none.
-  // Screen readers read each day with its weekday in full, which style.css
-  // puts before the number unseen; the cell's own text stays the number.
+  // ones where it gives none. Screen readers read each day with its weekday
+  // in full, which style.css puts before the number unseen: the cell's own
+  // text stays the number.
   setDayNames(names) {
     this.table.tHead.rows[0].querySelectorAll('th').forEach((cell, column) => {
       const [short, long] = names[column];

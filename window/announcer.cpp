@@ -48,9 +48,7 @@ private:
   QWidget *form_;
   QString message_;
 };
-#endif
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The form's notification, as long as the form lives.
 class NotificationOwner : public QObject {
 public:
@@ -101,6 +99,7 @@ private:
 } // namespace
 
 void Announce(QWidget *form, const QString &message) {
+  if (!QAccessible::isActive()) return; // nobody to tell
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QAccessibleAnnouncementEvent event(form, message);
   event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);

@@ -3,7 +3,6 @@
 #include "window/fault_guard.h"
 #include "window/month_grid_accessible.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -37,8 +36,7 @@ void MonthGrid::setDate(QDate date) {
 void MonthGrid::readDayNames() {
   const QLocale names = locale();
   for (int column = 0; column < kColumns; ++column) {
-    const int weekday = column == 0 ? 7 : column; // Qt counts Monday as 1, Sunday as 7
-    const QString name = names.dayName(weekday, QLocale::ShortFormat);
+    const QString name = names.dayName(weekdayOf(column), QLocale::ShortFormat);
     dayNames_[static_cast<std::size_t>(column)] =
         name.isEmpty() ? QString::fromLatin1(kDefaultDayNames[column]) : name;
   }

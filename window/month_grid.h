@@ -31,6 +31,8 @@ public:
   int dayAt(int row, int column) const;
   QRect cellRect(int row, int column) const;
   QString dayName(int column) const { return dayNames_[static_cast<std::size_t>(column)]; }
+  // Qt's number for the weekday of a column: Monday 1, Sunday (the first) 7.
+  static int weekdayOf(int column) { return column == 0 ? 7 : column; }
   // The cell of the chosen day.
   int selectedRow() const;
   int selectedColumn() const;

@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kWeeks = MonthGrid::kRows - 1; // the table's rows, below the header row
 
-// Qt counts Monday as 1 and Sunday as 7; the grid starts on Sunday.
-int Weekday(int column) { return column == 0 ? 7 : column; }
-
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
   CellAccessible(MonthGrid *grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
@@ -39,7 +36,8 @@ public:
   }
 
   QString text(QAccessible::Text kind) const override {
-    const QString weekday = grid_->locale().dayName(Weekday(column_), QLocale::LongFormat);
+    const QString weekday =
+        grid_->locale().dayName(MonthGrid::weekdayOf(column_), QLocale::LongFormat);
     if (row_ == 0) {
       if (kind == QAccessible::Name) return grid_->dayName(column_);
       return kind == QAccessible::Description ? weekday : QString();
@@ -67,8 +65,7 @@ public:
   }
 
   bool isSelected() const override {
-    const int day = grid_->dayAt(row_, column_);
-    return day != 0 && day == grid_->date().day();
+    return row_ == grid_->selectedRow() && column_ == grid_->selectedColumn();
   }
   QList<QAccessibleInterface *> columnHeaderCells() const override {
     return {parent()->child(column_)};
@@ -142,7 +139,7 @@ public:
   int selectedCellCount() const override { return 1; }
   QList<QAccessibleInterface *> selectedCells() const override { return {selectedCell()}; }
   QString columnDescription(int column) const override {
-    return grid()->locale().dayName(Weekday(column), QLocale::LongFormat);
+    return grid()->locale().dayName(MonthGrid::weekdayOf(column), QLocale::LongFormat);
   }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
@@ -216,6 +213,7 @@ void InstallMonthGridAccessibility() {
 }
 
 void AnnounceSelectedDay(MonthGrid *grid) {
+  if (!QAccessible::isActive()) return; // nobody to tell: no table to make
   static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(grid))->announce();
 }
 

@@ -43,6 +43,5 @@ press KP_Divide
 following() { grep -qx 'https://zentrel.it' "$work/opened" 2>/dev/null; }
 until_true following || fail "the link was not followed"
 
-[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "${checking:+$checking: }the instruction was heard more than once"
-[ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
+finish_hearing
 echo "1 passed, 0 failed"

@@ -74,6 +74,5 @@ listen
 press Insert+a k # browse mode; the next link
 expect "the link" "www.zentrel.it link"
 
-[ "$(times_heard "Inserire i Km percorsi")" -eq 1 ] || fail "${checking:+$checking: }the instruction was heard more than once"
-[ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
+finish_hearing
 echo "$checking: 1 passed, 0 failed"
