@@ -20,7 +20,9 @@ def ask(message_type, data):
     message = event.ClientMessage(window=window, client_type=atom(message_type),
                                   data=(32, (data + [0] * 5)[:5]))
     root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-    screen.flush()
+    # A round trip, as close_window.py makes: after a flush alone, on a busy
+    # machine the manager now and then never got the request.
+    screen.sync()
 
 
 def main():
