@@ -140,15 +140,17 @@
     kinds.forEach(function (kind) { form.removeEventListener(kind, keep); });
     return early;
   };
+  // The banner's instruction is heard once, with the window: a screen
+  // reader reads it with the first focus, which the hours have. Given with
+  // the focus, the description reached Chromium's reader now and then as a
+  // change after the focus, and the instruction was heard twice.
+  var hours = document.getElementById('etOre');
+  hours.setAttribute('aria-describedby', 'Label8');
+  hours.addEventListener('blur', function () { hours.removeAttribute('aria-describedby'); },
+    {once: true});
   // The focus as the first frame is drawn: given during the parsing, it
   // would lay the page out once more before that.
   requestAnimationFrame(function () {
-    var hours = document.getElementById('etOre');
-    // The banner's instruction is heard once, with the window: a screen
-    // reader reads it with the first focus, which the hours have.
-    hours.setAttribute('aria-describedby', 'Label8');
-    hours.addEventListener('blur', function () { hours.removeAttribute('aria-describedby'); },
-      {once: true});
     hours.focus();
     hours.select();
     // Once the screen is painted.
