@@ -12,7 +12,11 @@
 #                             after listen (after "$checking: " if set)
 #   expect_once NAME TEXT PART  and, a while later, PART heard once only
 #   hear_a_workout            from the hours: an hour, 12 km and 70 kg typed,
-#                             the results heard as they are announced
+#                             the speeds heard as they are announced; an "a"
+#                             after the weight, before its results are
+#                             announced, brings the report
+#   hear_the_weights_results  the weight's results, announced once the report
+#                             is dismissed, once, and nothing told before again
 #   hear_the_day_moved        from the weight: tabbed into the calendar, heard
 #                             on today, in Italian ("domenica 3"), and moved
 #                             to the day beside it within its week
@@ -98,6 +102,11 @@ expect_once() {
     fail "${checking:+$checking: }$1: heard more than once: '$(heard_since)'"
 }
 
+hear_the_weights_results() {
+  expect_once "fat and calories, after the report" "Grassi gr. 42. Calorie 756" "Grassi"
+  ! heard "Km/h" || fail "${checking:+$checking: }the speeds, heard again after the report: '$(heard_since)'"
+}
+
 # Today as the program reads the clock when it starts, and the day beside it
 # that Left or Right moves to within its week.
 hear_the_day_moved() {
@@ -134,6 +143,5 @@ hear_a_workout() {
     "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
   listen
   press Tab
-  xdotool type --delay 150 70
-  expect "a change of fat and calories" "Grassi gr. 42. Calorie 756"
+  xdotool type --delay 150 70a # the fault before the typing pauses
 }

@@ -5,23 +5,30 @@
 // figure (for km/h, with the pace), as on the desktop.
 const kPauseMs = 500; // longer than a keystroke's repeat, short enough to feel prompt
 const region = document.getElementById('announcement');
-
-function announce(message) {
-  // A region is told of a change, not of a text that is the same again.
-  region.textContent = region.textContent === message ? `${message}\u00a0` : message;
-}
+const report = document.getElementById('report');
 
 export function announceResults(results) {
   const changed = new Set();
   let pause = 0;
   return function resultChanged(result) {
+    // Emptied while news gathers, the region is told of every message, the
+    // same as the last one too; and Chromium, when the page comes back from
+    // under a report, tells again the text that a region held before.
+    region.textContent = '';
     changed.add(result);
     clearTimeout(pause);
-    pause = setTimeout(() => {
+    pause = setTimeout(function announceChanged() {
+      // Under the report the rest of the page is inert, and a region
+      // changed there is told late, if at all: the news waits until the
+      // report is dismissed.
+      if (report.open) {
+        pause = setTimeout(announceChanged, kPauseMs);
+        return;
+      }
       const parts = results.filter((r) => changed.has(r))
         .map((r) => `${r.getAttribute('aria-label')} ${r.title.replace('\n', ', ')}`);
       changed.clear();
-      announce(parts.join('. '));
+      region.textContent = parts.join('. ');
     }, kPauseMs);
   };
 }

@@ -3,6 +3,7 @@
 #include "window/fault_guard.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
@@ -81,6 +82,12 @@ public:
 
 private:
   void AnnounceChanged() {
+    // The news waits until the report is dismissed, as on the page, rather
+    // than competing with its message.
+    if (QApplication::activeModalWidget() != nullptr) {
+      pause_.start();
+      return;
+    }
     QStringList parts;
     for (QLineEdit *result : results_) // in the window's order, not the changes'
       if (changed_.contains(result))

@@ -2,8 +2,9 @@
 # The real program heard through a real screen reader (Orca), as a runner who
 # cannot see the screen uses it: the window and its instruction, tabbing
 # round, a workout typed and its results announced (only the latest when the
-# typing is fast), a fault reported and dismissed, the day moved in the
-# calendar, and the link followed. Each check names what was not heard.
+# typing is fast), a fault reported and dismissed and the results held back
+# under it heard after it, the day moved in the calendar, and the link
+# followed. Each check names what was not heard.
 # Usage: screen_reader_e2e.sh path/to/zentrel
 set -euo pipefail
 here=$(dirname "$0")
@@ -27,12 +28,11 @@ expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo tr
 expect "the focus in the hours" "Ore"
 
 hear_a_workout
-listen
-xdotool type --delay 80 a
 expect "the report" "'70a' is not a valid floating point value."
 listen
 press Return
 expect "the focus back after the report" "Peso Kg"
+hear_the_weights_results
 
 hear_the_day_moved
 

@@ -3,7 +3,7 @@
 # runner who cannot see the screen uses it: the window and its instruction,
 # a workout typed and its results announced (only the latest when the typing
 # is fast), a fault reported with its message and dismissed back into focus
-# mode, the day moved in the calendar, and the link reached. The browser's
+# mode and the results held back under it heard after it, the day moved in the calendar, and the link reached. The browser's
 # language is Italian. Each check names what was not heard.
 # Usage: heard_through_orca.sh chromium|firefox PAGE_DIR
 set -euo pipefail
@@ -60,13 +60,12 @@ expect "the focus in the hours, with the instruction" "Ore entry"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
 
 hear_a_workout
-listen
-xdotool type --delay 150 a
 expect "the report, its caption and message" "Zentrel '70a' is not a valid floating point value."
 listen
 press Return
 expect "the focus back after the report" "Peso Kg entry 70a"
 expect "typing again after the report" "Focus mode"
+hear_the_weights_results
 
 hear_the_day_moved
 
