@@ -34,6 +34,7 @@ REFERENCES = {
 }
 LEGIBLE_PX = 16  # below this, a phone zooms into a field that takes the focus
 INLINE_SCRIPT = "start.js"  # written into the page, and so no file of its own
+BANNER = "Label8"  # the instruction, read with the first focus
 ICONS = {"icon.svg": "zentrel.svg", "icon-192.png": "zentrel-192.png",
          "icon-512.png": "zentrel-512.png"}
 
@@ -69,17 +70,19 @@ def font_rules(widget):
     return rules
 
 
-def control_html(widget, slots, tab_stop):
+def control_html(widget, slots, tab_stop, described_by=None):
     """One control: a caption, a field, the button, the calendar or the link.
     data-tab marks a stop of the tab order; data-change and data-click name
-    the handler that a change of its text or a click calls."""
+    the handler that a change of its text or a click calls; described_by, the
+    control that describes it."""
     kind, name = widget.get("class"), widget.get("name")
     text = html.escape(text_of(widget, "text") or "")
     label = html.escape(text_of(widget, "accessibleName") or "")
     wiring = "".join(f' data-{event}="{slot}"' for event, slot in slots.get(name, {}).items())
     wiring += " data-tab" if tab_stop else ""
+    description = f' aria-describedby="{described_by}"' if described_by else ""
     if kind == "QLineEdit":
-        field = (f'<input id="{name}" value="0" aria-label="{label}" inputmode="decimal" '
+        field = (f'<input id="{name}" value="0" aria-label="{label}"{description} inputmode="decimal" '
                  f'autocomplete="off" autocapitalize="off" spellcheck="false"{wiring}'
                  f'{"" if enabled(widget) else " disabled"}>')
         # A disabled field takes no pointer events: its tooltip sits on a wrapper.
@@ -170,7 +173,12 @@ def layout(ui_path):
         f"@media (pointer:coarse),not all and (min-width:{legible:.2f}px){{",
         *touch, (HERE / "touch.css").read_text().strip(), "}"])
     slots = slots_of(root)
-    controls = "\n".join(control_html(w, slots, w.get("name") in tab_order) for w in ordered)
+    # The banner's instruction describes the first focus, from the markup on:
+    # set by a script, it could reach a screen reader as a change after the
+    # focus, heard a second time. start.js takes it off when the focus leaves.
+    controls = "\n".join(control_html(w, slots, w.get("name") in tab_order,
+                                       BANNER if w.get("name") == tab_order[0] else None)
+                          for w in ordered)
     return title, controls, css
 
 

@@ -33,22 +33,28 @@
   var exceptions = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
     10, 8, 1, 6, 0, 6, 64, 25, 11, 11]);
 
-  // This month, today selected: the calendar's cells are in the page
-  // already, named Calendar1-ROW-COLUMN.
+  // This month, today selected: the calendar's weeks are in the page
+  // already, each cell named Calendar1-ROW-COLUMN. They are filled in apart
+  // and put in whole. Where the first screen was drawn before this script
+  // ran (a busy machine, a page that arrives in parts), Firefox, told of
+  // each day as it was written into its cell, later told a screen reader
+  // nothing of the report as it opened.
   var today = new Date();
   var year = today.getFullYear(), month = today.getMonth();
   var blanks = new Date(year, month, 1).getDay(), days = new Date(year, month + 1, 0).getDate();
   var calendar = document.getElementById('Calendar1');
+  var weeks = calendar.tBodies[0].cloneNode(true);
   function cellOf(day) {
     var at = blanks + day - 1;
-    return document.getElementById('Calendar1-' + (1 + Math.floor(at / 7)) + '-' + (at % 7));
+    return weeks.rows[Math.floor(at / 7)].cells[at % 7];
   }
   for (var day = 1; day <= days; ++day) cellOf(day).textContent = day;
   // A blank is no cell for a screen reader to move to.
-  [].forEach.call(calendar.querySelectorAll('td:empty'), function (blank) {
+  [].forEach.call(weeks.querySelectorAll('td:empty'), function (blank) {
     blank.setAttribute('aria-hidden', 'true');
   });
   cellOf(today.getDate()).setAttribute('aria-selected', 'true');
+  calendar.replaceChild(weeks, calendar.tBodies[0]);
   calendar.setAttribute('aria-activedescendant', cellOf(today.getDate()).id);
 
   // What the window does that needs no figures, done here from the first
@@ -141,11 +147,9 @@
     return early;
   };
   // The banner's instruction is heard once, with the window: a screen
-  // reader reads it with the first focus, which the hours have. Given with
-  // the focus, the description reached Chromium's reader now and then as a
-  // change after the focus, and the instruction was heard twice.
+  // reader reads it with the first focus, which the hours have, described
+  // by it in the markup until the focus leaves them.
   var hours = document.getElementById('etOre');
-  hours.setAttribute('aria-describedby', 'Label8');
   hours.addEventListener('blur', function () { hours.removeAttribute('aria-describedby'); },
     {once: true});
   // The focus as the first frame is drawn: given during the parsing, it
