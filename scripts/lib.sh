@@ -74,6 +74,18 @@ until_true() {
   done
 }
 
+# Starts a command in the background that cannot outlive this shell: the
+# kernel sends it SIGNAL (default KILL) when the shell ends, however it
+# ends, as its parent's death signal. Nothing then signals it by its number,
+# which bash frees as soon as the process ends and the system may give to
+# another. $! and wait work as for the command itself.
+#   tied [-SIGNAL] COMMAND... &
+tied() {
+  local signal=KILL
+  [[ $1 == -* ]] && { signal=${1#-}; shift; }
+  exec setpriv --pdeathsig "$signal" -- "$@"
+}
+
 # Copies the project's files as they stand in the work tree, without build
 # output, into DEST (made if missing). copy_tree DEST [COMMAND-PREFIX...]:
 # the prefix runs the copy, e.g. as root into a chroot.

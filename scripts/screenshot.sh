@@ -8,7 +8,7 @@ bash scripts/install-deps.sh @screenshot
 source scripts/display.sh
 on_virtual_display "$@"
 program=${1:-build/run/window/zentrel}
-"$program" & pid=$!
+tied "$program" & pid=$!
 id=$(find_window 20) || fail "no window"
 xdotool windowfocus --sync "$id"
 sleep 0.3

@@ -24,7 +24,7 @@
 #                             once in the whole run
 #   press KEY...              keys as xdotool names them, as a user types
 # With ZENTREL_SHOW_SPEECH set, finish_hearing prints all that was heard.
-screen_reader_tools=(orca speech-dispatcher openbox pkill)
+screen_reader_tools=(orca speech-dispatcher openbox setpriv)
 
 start_screen_reader() {
   local dir=$1
@@ -48,38 +48,41 @@ AddVoice "en" "MALE1" "en"
 CONF
   : >"$spoken"
   export HOME=$dir/home XDG_CONFIG_HOME=$dir/config XDG_DATA_HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
-  openbox >"$dir/openbox.log" 2>&1 &
-  screen_reader_pids=$!
-  LANG=C.UTF-8 speech-dispatcher --run-single --timeout 0 >"$dir/speech-dispatcher.log" 2>&1 &
-  screen_reader_pids+=" $!"
-  # Orca's own words in English, whatever language the program is given.
-  # It refuses to start while any process of the user is named orca, as
-  # another check's is on a busy machine: where it can, it runs where it sees
-  # only its own processes, and takes them with it when it ends. In a chroot,
-  # whose root is no mount point, the mounts keep the propagation they have
-  # (private, in scripts/in-chroot.sh's).
-  local alone=() propagation
-  for propagation in private unchanged; do
-    if unshare --pid --fork --mount-proc --propagation "$propagation" true 2>/dev/null; then
-      alone=(unshare --pid --fork --mount-proc --propagation "$propagation" --kill-child=KILL)
+  # Orca, its speech and its window manager run under one process, which
+  # cannot end before stop_screen_reader kills it, so that the number it is
+  # killed by is still its own; they end with it, as their parent's death
+  # signal says. Where it can, all of it runs in a process namespace of its
+  # own, where Orca sees only its own processes (Debian 13's refuses to
+  # start while any process of the user is named orca, as another check's is
+  # on a busy machine) and which ends whole with it. In a chroot, whose root
+  # is no mount point, the mounts keep the propagation they have (private,
+  # in scripts/in-chroot.sh's); without the privilege, a user namespace
+  # gives it.
+  local alone=() namespace
+  for namespace in "--propagation private" "--propagation unchanged" "--user --map-root-user"; do
+    # shellcheck disable=SC2086 # options
+    if unshare --pid --fork --mount-proc $namespace true 2>/dev/null; then
+      read -ra alone <<<"unshare --pid --fork --mount-proc $namespace --kill-child=KILL"
       break
     fi
   done
-  LANG=C.UTF-8 LANGUAGE=en "${alone[@]}" orca --debug-file="$dir/orca.log" >"$dir/orca.out" 2>&1 &
-  orca_pid=$!
-  screen_reader_pids+=" $orca_pid"
+  # Orca's own words in English, whatever language the program is given.
+  "${alone[@]}" bash -c '
+    dir=$1
+    ends_with_me() { exec setpriv --pdeathsig KILL -- "$@"; }
+    ends_with_me openbox >"$dir/openbox.log" 2>&1 &
+    LANG=C.UTF-8 ends_with_me speech-dispatcher --run-single --timeout 0 >"$dir/speech-dispatcher.log" 2>&1 &
+    LANG=C.UTF-8 LANGUAGE=en ends_with_me orca --debug-file="$dir/orca.log" >"$dir/orca.out" 2>&1 &
+    exec sleep infinity' _ "$dir" &
+  screen_reader=$!
   listen
   until_true -t 30 heard "Screen reader on" || fail "Orca did not start: $(tail -3 "$dir/orca.out")"
 }
 
 stop_screen_reader() {
-  # shellcheck disable=SC2086 # a list of process ids
-  kill $screen_reader_pids 2>/dev/null || true
-  # Debian 13's Orca does not end on a TERM. It is reaped, too, by what runs
-  # it: left a zombie, it would still count as a process named orca.
-  pkill -KILL -P "$orca_pid" 2>/dev/null || true
-  (sleep 2 && kill -KILL "$orca_pid" 2>/dev/null) &
-  wait $screen_reader_pids 2>/dev/null || true
+  [ -n "${screen_reader:-}" ] || return 0
+  kill -KILL "$screen_reader" 2>/dev/null || true
+  wait "$screen_reader" 2>/dev/null || true
 }
 
 listen() { mark=$(wc -l <"$spoken"); }

@@ -7,8 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/display.sh"
 needs "${x_display_tools[@]}"
 on_virtual_display --bus --screen 1280x800x24 "$@"
-QT_SCALE_FACTOR=2 "$1" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+QT_SCALE_FACTOR=2 tied "$1" & pid=$!
 id=$(find_window 60) || fail "no window titled $window_title"
 read -r x y width height <<<"$(xwininfo -id "$id" |
   awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}

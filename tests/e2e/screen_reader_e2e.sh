@@ -15,14 +15,15 @@ on_virtual_display --bus "$@"
 program=$(realpath "$1")
 
 work=$(mktemp -d)
-trap 'kill ${pid:-} 2>/dev/null || true; stop_screen_reader; rm -rf "$work"' EXIT
+trap 'stop_screen_reader; rm -rf "$work"' EXIT
 start_screen_reader "$work"
 mkdir "$work/bin" # the desktop's browser, as the link asks for it
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
 listen
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH "$program" & pid=$!
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH \
+  tied "$program" & pid=$!
 expect "the window" "Zentrel v1.0"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
 expect "the focus in the hours" "Ore"
@@ -44,4 +45,6 @@ following() { grep -qx 'https://zentrel.it' "$work/opened" 2>/dev/null; }
 until_true following || fail "the link was not followed"
 
 finish_hearing
+close_window "$(find_window 10)" # before the reader goes, which the program would miss
+expect_clean_exit "$pid"
 echo "1 passed, 0 failed"

@@ -30,16 +30,15 @@ case $mode in
   seat) backend=x11-backend.so ;; # in a window on the outer Xvfb
   *) fail "no such mode: $mode" ;;
 esac
-weston --backend=$backend --use-pixman --debug --xwayland --socket="$WAYLAND_DISPLAY" \
-  --width=1024 --height=768 >weston.log 2>&1 & weston_pid=$!
-trap 'kill $weston_pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+tied -TERM weston --backend=$backend --use-pixman --debug --xwayland --socket="$WAYLAND_DISPLAY" \
+  --width=1024 --height=768 >weston.log 2>&1 &
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 x_display() { grep -o 'xserver listening on display :[0-9]*' weston.log | grep -o ':[0-9]*$'; }
 until_true x_display >/dev/null || fail "weston offered no X display: $(tail -3 weston.log)"
 export DISPLAY=$(x_display)
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$program" & pid=$!
-trap 'kill $pid $weston_pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+tied "$program" & pid=$!
 id=$(find_window 30) || fail "no window"
 until_true xwininfo -id "$id" >/dev/null 2>&1
 sleep 1

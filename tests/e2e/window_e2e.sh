@@ -13,8 +13,7 @@ program=$1
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # shellcheck disable=SC2086 # the runner is a command with its arguments
-${ZENTREL_E2E_RUNNER:-} "$program" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+tied ${ZENTREL_E2E_RUNNER:-} "$program" & pid=$!
 
 id=$(find_window 60) || fail "no window titled $window_title"
 expect_client_size "$id"
@@ -67,5 +66,4 @@ xdotool key --delay 30 shift+Tab shift+Tab shift+Tab
 xdotool type --delay 30 1x
 close_window "$id"
 expect_clean_exit "$pid"
-trap - EXIT
 echo "1 passed, 0 failed"

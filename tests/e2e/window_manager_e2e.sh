@@ -14,11 +14,10 @@ task_bar() { /usr/bin/python3 "$here/task_bar.py" "$@"; }
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-"$manager" >/dev/null 2>&1 & manager_pid=$!
+tied "$manager" >/dev/null 2>&1 &
 until_true manager_running || fail "the manager did not start"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$program" & pid=$!
-trap 'kill $pid $manager_pid 2>/dev/null || true' EXIT
+tied "$program" & pid=$!
 
 id=$(find_window 20) || fail "no window"
 until_true viewable "$id" || fail "the window was never shown"

@@ -21,7 +21,7 @@ source "$top/scripts/windows/wine.sh"
 program=$(realpath "$1")
 probe_exe=$(realpath "$2")
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 export WINEPREFIX=${WINEPREFIX:-$work/wine}
 wineboot --init >/dev/null 2>&1
 
@@ -32,7 +32,7 @@ printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 
-metacity >/dev/null 2>&1 &
+tied metacity >/dev/null 2>&1 &
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 until_true -t 20 managing || fail "metacity did not start"
 
@@ -44,7 +44,7 @@ start() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   LANG=$1 LC_ALL=$1 wine cmd /c exit >/dev/null 2>&1 || true
-  LANG=$1 LC_ALL=$1 wine "$program" >/dev/null 2>&1 & pid=$!
+  LANG=$1 LC_ALL=$1 tied wine "$program" >/dev/null 2>&1 & pid=$!
   id=$(find_window 90) || fail "no window titled $window_title in $1"
   # Typed into once it has the keyboard.
   until_true -t 20 active || fail "the window is not active in $1: $(active)"

@@ -11,7 +11,7 @@ on_virtual_display "$@"
 source "$top/scripts/windows/wine.sh"
 setup=$(realpath "$1")
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 export WINEPREFIX=$work/wine
 wineboot --init >/dev/null 2>&1
 c=$WINEPREFIX/drive_c
@@ -30,7 +30,7 @@ wine reg query "$key" /v DisplayName /reg:64 2>/dev/null | grep -q Zentrel || fa
 wine uninstaller --list 2>/dev/null | grep -q Zentrel || fail "Wine's uninstaller does not list it"
 echo "installed: $(cd "$folder" && ls | tr '\n' ' ')"
 
-wine 'C:\Program Files\Zentrel\zentrel.exe' >/dev/null 2>&1 & pid=$!
+tied wine 'C:\Program Files\Zentrel\zentrel.exe' >/dev/null 2>&1 & pid=$!
 id=$(find_window 90) || fail "the installed program shows no window"
 sleep 1
 close_window "$id"

@@ -21,9 +21,9 @@ on_virtual_display --bus "$@"
 page=$(realpath "$2")
 
 work=$(mktemp -d)
-trap 'kill ${server:-} ${pid:-} 2>/dev/null || true; stop_screen_reader; rm -rf "$work"' EXIT
+trap 'stop_screen_reader; rm -rf "$work"' EXIT
 start_screen_reader "$work"
-python3 -u -m http.server --bind 127.0.0.1 --directory "$page" 0 >"$work/server" 2>&1 & server=$!
+tied python3 -u -m http.server --bind 127.0.0.1 --directory "$page" 0 >"$work/server" 2>&1 &
 port() { grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$'; }
 until_true port >/dev/null || fail "the page is not served: $(cat "$work/server")"
 address=http://127.0.0.1:$(port)/
@@ -37,10 +37,13 @@ case $engine in
     # Its language for the page, navigator.language, is its first accepted one.
     mkdir -p "$work/profile/Default"
     echo '{"intl": {"accept_languages": "it"}}' >"$work/profile/Default/Preferences"
-    chromium "${sandbox[@]}" --force-renderer-accessibility --user-data-dir="$work/profile" \
+    tied chromium "${sandbox[@]}" --force-renderer-accessibility --user-data-dir="$work/profile" \
       --no-first-run --disable-gpu --window-size=700,600 --app="$address" >"$work/browser.log" 2>&1 &
     ;;
   firefox)
+    # Its New Tab, made ready in the background, took Orca into browse mode
+    # when it loaded late on a busy machine, and keys typed meanwhile went to
+    # Orca: a digit as a move to a heading, a Tab as a move in the document.
     mkdir "$work/profile"
     cat >"$work/profile/user.js" <<'PREFS'
 user_pref("intl.accept_languages", "it");
@@ -49,12 +52,12 @@ user_pref("browser.shell.checkDefaultBrowser", false);
 user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.newtab.preload", false);
 PREFS
-    firefox-esr --new-instance --profile "$work/profile" --width 700 --height 600 "$address" \
+    tied firefox-esr --new-instance --profile "$work/profile" --width 700 --height 600 "$address" \
       >"$work/browser.log" 2>&1 &
     ;;
 esac
-pid=$!
 expect "the window" "Zentrel v1.0"
 expect "the focus in the hours, with the instruction" "Ore entry"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
