@@ -54,7 +54,7 @@ required=$(apt-cache dumpavail | awk '/^Package:/ {p = $2} /^Priority: required/
 from_nothing install $required apt | sort -u >"$work/minimal"
 
 # The packages an item of needs comes from: a command from Debian's folders
-# (not /usr/local), or a Python import with every file it opens.
+# (not /usr/local), a Python import with every file it opens, or a file.
 providers() {
   local item=$1 dir
   case $item in
@@ -69,6 +69,10 @@ providers() {
         grep -o '"/[^"]*"' | tr -d '"' |
         sed 's|/__pycache__/\([^/.]*\)\.[^/]*\.pyc$|/\1.py|' | grep -Ev '^/(proc|sys|dev|tmp|run)/' |
         sort -u | while read -r file; do [ -f "$file" ] && echo "$file"; done)
+      ;;
+    file:*)
+      # shellcheck disable=SC2046 # the files the pattern names
+      compgen -G "${item#file:}" >/dev/null && owners $(compgen -G "${item#file:}")
       ;;
     *)
       for dir in /usr/bin /usr/sbin /bin /sbin; do

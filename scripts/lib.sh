@@ -47,6 +47,8 @@ fail() {
 
 # A check whose tools are missing, as in a minimal package build, is skipped
 # with a line that names them: exit code 77, which CTest reports as skipped.
+# A tool is a command, python:IMPORT, or file:PATTERN for a file of a
+# package (a library), found by its name's pattern.
 needs() {
   local missing=() tool
   # CI notes what each stage's tests need, for check-lists.sh.
@@ -54,6 +56,7 @@ needs() {
   for tool in "$@"; do
     case $tool in
       python:*) /usr/bin/python3 -c "${tool#python:}" 2>/dev/null || missing+=("${tool#python:}") ;;
+      file:*) compgen -G "${tool#file:}" >/dev/null || missing+=("${tool#file:}") ;;
       *) command -v "$tool" >/dev/null || missing+=("$tool") ;;
     esac
   done

@@ -21,8 +21,9 @@ icon_packages=(librsvg2-bin imagemagick)
 # A real screen reader, its speech logged (testing/screen_reader.sh).
 screen_reader_packages=(orca speech-dispatcher openbox xdotool dbus procps)
 # The display checks that a package build skips: under real window managers,
-# in a Wayland session and through a screen reader.
-desktop_check_packages=(metacity openbox weston xwayland imagemagick "${screen_reader_packages[@]}")
+# in a Wayland session and through a screen reader, the program's clock
+# faked for the days its calendar meets.
+desktop_check_packages=(metacity openbox weston xwayland imagemagick "${screen_reader_packages[@]}" libfaketime)
 sanitizer_packages=(clang libclang-rt-dev cmake ninja-build)
 # Cross-building for another Debian architecture and running the result under
 # qemu (after dpkg --add-architecture): the figures' tests link statically

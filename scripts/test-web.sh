@@ -28,9 +28,11 @@ for engine in chromium firefox webkit; do
   stage "the page in $(ZENTREL_ENGINE=$engine node testing/web/engine.mjs)"
   bash testing/web/run_engine.sh "$engine" || failed+=("$engine")
 done
-# Heard through a screen reader, in the engines that Orca reads.
+# Heard through a screen reader, in the engines that Orca reads, on each
+# kind of day its calendar meets.
 for engine in chromium firefox; do
   stage "the page heard through Orca, in $engine"
-  bash tests/web/heard_through_orca.sh "$engine" build/web || failed+=("$engine, through Orca")
+  bash testing/on_each_day.sh bash tests/web/heard_through_orca.sh "$engine" build/web ||
+    failed+=("$engine, through Orca")
 done
 [ ${#failed[@]} -eq 0 ] || fail "the page's tests failed in ${failed[*]}"

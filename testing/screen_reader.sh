@@ -17,9 +17,11 @@
 #                             announced, brings the report
 #   hear_the_weights_results  the weight's results, announced once the report
 #                             is dismissed, once, and nothing told before again
+#   note_today, on_today      the day the program starts on, and the command
+#                             prefix that starts it on ZENTREL_TODAY if set
 #   hear_the_day_moved        from the weight: tabbed into the calendar, heard
 #                             on today, in Italian ("domenica 3"), and moved
-#                             to the day beside it within its week
+#                             by a week within the month
 #   finish_hearing            at the end: the banner's instruction was heard
 #                             once in the whole run
 #   press KEY...              keys as xdotool names them, as a user types
@@ -110,23 +112,49 @@ hear_the_weights_results() {
   ! heard "Km/h" || fail "${checking:+$checking: }the speeds, heard again after the report: '$(heard_since)'"
 }
 
-# Today as the program reads the clock when it starts, and the day beside it
-# that Left or Right moves to within its week.
-hear_the_day_moved() {
-  local weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
-  local day weekday move next
-  day=$(date +%-d) weekday=$(date +%w)
-  if [ "$day" -gt 1 ] && [ "$weekday" -gt 0 ]; then
-    move=Left next="${weekdays[weekday - 1]} $((day - 1))"
+# The day the program starts on, noted just before it starts; it reads the
+# clock once, then. With ZENTREL_TODAY (YYYY-MM-DD) set, the program's clock
+# alone is faked to start at that day's noon (on_today), so that any day's
+# month can be heard; otherwise it is the real one, and across a midnight the
+# program may be a day ahead of the note.
+note_today() {
+  if [ -n "${ZENTREL_TODAY:-}" ]; then
+    today=$ZENTREL_TODAY
   else
-    move=Right next="${weekdays[weekday + 1]} $((day + 1))"
+    today=$(date +%F)
   fi
+}
+# What runs the program on that day: "${on_today[@]}" COMMAND..., with the
+# library that fakes its clock (a check of the program needs it).
+faked_clock_library=/usr/lib/*/faketime/libfaketimeMT.so.1
+on_today=()
+if [ -n "${ZENTREL_TODAY:-}" ]; then
+  on_today=(env LD_PRELOAD="$(compgen -G "$faked_clock_library")"
+    FAKETIME="@$ZENTREL_TODAY 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1)
+fi
+
+# A day as Orca reads a calendar's cell, in Italian: "domenica 3".
+spoken_day() {
+  local weekdays=(domenica lunedì martedì mercoledì giovedì venerdì sabato)
+  echo "${weekdays[$(date -d "$1" +%w)]} $(date -d "$1" +%-d)"
+}
+
+# From the weight: tabbed into the calendar, heard on today, and moved by a
+# week, which keeps the weekday: to the next where the month has it, else
+# to the last. Every month has four weeks from its 1st.
+hear_the_day_moved() {
+  local day=$today next move
   listen
   press Tab Tab
-  expect "tabbing into the calendar, on today" "${weekdays[weekday]} $day"
+  if [ -z "${ZENTREL_TODAY:-}" ] && [ "$(date +%F)" != "$today" ]; then
+    until_true -t 20 heard "$(spoken_day "$today")" || day=$(date +%F)
+  fi
+  expect "tabbing into the calendar, on today" "$(spoken_day "$day")"
+  next=$(date -d "$day +7 days" +%F) move=Down
+  [ "${next:0:7}" = "${day:0:7}" ] || next=$(date -d "$day -7 days" +%F) move=Up
   listen
   press "$move"
-  expect "a move of the day" "$next"
+  expect "a move of the day by a week" "$(spoken_day "$next")"
 }
 
 finish_hearing() {

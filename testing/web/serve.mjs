@@ -72,6 +72,16 @@ export async function serve(folder = pageFolder, {cacheFor, init, files = {}, an
   };
 }
 
+// A script for `init` that sets the page's clock to noon on DAY
+// (YYYY-MM-DD, local time), from where it runs on as the real one does.
+export const clockOn = (day) => `{
+  const RealDate = Date, shift = new RealDate('${day}T12:00:00').getTime() - RealDate.now();
+  globalThis.Date = class extends RealDate {
+    constructor(...args) { super(...(args.length ? args : [RealDate.now() + shift])); }
+    static now() { return RealDate.now() + shift; }
+  };
+}`;
+
 function withInit(page) {
   const first = '<script>'; // the page's own first script, in the page
   if (!page.includes(first)) throw new Error(`the page has no ${first}`);

@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/display.sh"
 source "$here/../../testing/screen_reader.sh"
-needs "${x_display_tools[@]}" "${screen_reader_tools[@]}"
+needs "${x_display_tools[@]}" "${screen_reader_tools[@]}" "file:$faked_clock_library"
 on_virtual_display --bus "$@"
 program=$(realpath "$1")
 
@@ -22,8 +22,9 @@ printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
 listen
+note_today
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH \
-  tied "$program" & pid=$!
+  tied "${on_today[@]}" "$program" & pid=$!
 expect "the window" "Zentrel v1.0"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
 expect "the focus in the hours" "Ore"

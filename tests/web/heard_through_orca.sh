@@ -16,17 +16,21 @@ case $engine in
   firefox) browser=firefox-esr ;;
   *) fail "no engine $engine" ;;
 esac
-needs Xvfb xauth dbus-run-session xdotool python3 "$browser" "${screen_reader_tools[@]}"
+needs Xvfb xauth dbus-run-session xdotool node "$browser" "${screen_reader_tools[@]}"
 on_virtual_display --bus "$@"
 page=$(realpath "$2")
 
 work=$(mktemp -d)
 trap 'stop_screen_reader; rm -rf "$work"' EXIT
 start_screen_reader "$work"
-tied python3 -u -m http.server --bind 127.0.0.1 --directory "$page" 0 >"$work/server" 2>&1 &
-port() { grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$'; }
-until_true port >/dev/null || fail "the page is not served: $(cat "$work/server")"
-address=http://127.0.0.1:$(port)/
+# Served as the page's own tests serve it: on ZENTREL_TODAY, if set, with a
+# script of the test's own before the page's first script, which moves the
+# page's clock to that day. The first screen may then be drawn before the
+# page's first script runs, as on a busy machine.
+note_today
+tied node "$top/testing/web/serve_folder.mjs" "$page" ${ZENTREL_TODAY:-} >"$work/server" 2>&1 &
+until_true grep -q '^http' "$work/server" || fail "the page is not served: $(cat "$work/server")"
+address=$(head -1 "$work/server")
 
 listen
 export LANG=it_IT.UTF-8 LANGUAGE=it
