@@ -57,6 +57,38 @@ TEST_P(NumberToTextTest, WritesFifteenDigitsFixedOrScientific) {
   for (const auto &c : cases) EXPECT_EQ(NumberToText(c.value), Marked(c.text)) << Marked(c.text);
 }
 
+// Where one step of the method decides a digit: an exact half of the 18- or
+// 19-digit form, broken to even; the tenth of a 19-digit form, to even; the
+// exponent's first estimate one short, so that the form rounds twice, also
+// where a slightly larger estimate would not have been short. Each text is
+// what the step gives; taken another way, it would give the other one.
+// An exact model of the method printed the table
+// (tests/oracle/number_to_text_oracle.py).
+TEST(NumberToText, RoundingStepsDecideTheDigits) {
+  const struct {
+    Extended value;
+    const char *text;
+  } cases[] = {
+      // An 18-digit form and a half, to even
+      {Extended::Hex(0xB1A2BC2EC5007CE0, -6), "2.00000000000001E17"}, // not 2E17
+      // A 19-digit form and a half, to even
+      {Extended::Hex(0xDE0B6B3A76413828, -4), "1E18"}, // not 1.00000000000001E18
+      // A 19-digit form ending in 5, its tenth to even
+      {Extended::Hex(0xB1A2BC2EC500F9C0, -7), "1.00000000000001E17"}, // not 1E17
+      // The estimate one short, so rounded twice
+      {Extended::Hex(0x876DA9D3BD048760, -4747), "1.00000000000001E-1410"}, // not 1E-1410
+      {Extended::Hex(0xAEAC4AFA326501A0, -5631), "1.00000000000001E-1676"}, // not 1E-1676
+      {Extended::Hex(0xE14A401D00DAF522, -6515), "1.00000000000001E-1942"}, // not 1E-1942
+      {Extended::Hex(0x914997B7B12C115D, -7398), "1.00000000000001E-2208"}, // not 1E-2208
+      // The estimate one short, where a slightly larger one would not be
+      {Extended::Hex(0x81A49A662E72FA88, -11816), "1E-3538"}, // not 1.00000000000001E-3538
+      {Extended::Hex(0x8B14B64F0D86F850, -14467), "1E-4336"}, // not 1.00000000000001E-4336
+      {Extended::Hex(0xA8A88FA7A5962892, 15646), "1.00000000000001E4729"}, // not 1E4729
+      {Extended::Hex(0x8C48E486D6F1AFEA, 13879), "1.00000000000001E4197"}, // not 1E4197
+  };
+  for (const auto &c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
+}
+
 TEST(NumberToText, ZerosAndDenormalsAreZero) {
   for (Extended value : {Extended(), -Extended(), kSmallestDenormal, -kSmallestDenormal,
                          kSmallestNormal / 2, -kSmallestNormal * Nearest("0.999")})

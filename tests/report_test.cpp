@@ -63,6 +63,9 @@ TEST(ReportText, ShortensOnlyWhatIsShownOfAHugeMessage) {
 TEST(ReportText, CountsAsTheTextsDoAndNeverSplitsACharacter) {
   const std::string clef = "\xF0\x9D\x84\x9E"; // U+1D11E, two UTF-16 units
   const std::string e = "\xC3\xA8";            // U+00E8, one unit in two bytes
+  const std::string ha = "\xE0\xA4\xB9";       // U+0939, one unit in three bytes, the first E0
+  std::string has;
+  for (int i = 0; i < 401; ++i) has += ha;
   const struct {
     std::string message, shown;
   } cases[] = {
@@ -79,6 +82,12 @@ TEST(ReportText, CountsAsTheTextsDoAndNeverSplitsACharacter) {
       // The tail's first character would straddle its 200th unit from the end: left out.
       {std::string(302, 'a') + clef + std::string(198, 'b'),
        std::string(200, 'a') + " \xE2\x80\xA6 " + std::string(198, 'b') + "."},
+      // Three bytes a character, cut between characters.
+      {has, has.substr(0, 600) + " \xE2\x80\xA6 " + has.substr(0, 597) + "."},
+      // A byte that starts no sequence counts as one character of one unit.
+      {"\xF8" + std::string(399, 'a'), "\xF8" + std::string(399, 'a') + "."},
+      {"\xF8" + std::string(400, 'a'),
+       "\xF8" + std::string(199, 'a') + " \xE2\x80\xA6 " + std::string(199, 'a') + "."},
   };
   for (const auto &c : cases) EXPECT_EQ(ReportText(c.message), c.shown) << c.message.size();
 }

@@ -77,9 +77,43 @@ TEST_P(TextToNumberTest, WritesBackAsExpected) {
 
 TEST_P(TextToNumberTest, RejectsWithTheWholeTextInTheMessage) {
   const char *const rejected[] = {
-      "",     " ",    "   ", "-",    "+-5",    "- 5",    "12a",      "1 000",  "1.2.3",
-      "1 e5", "1e 5", "e5",  "0x10", "1e5000", "1e4999", "1.2E4932", "\t12",   "12\t",
-      "12\n", "INF",  "nan", "--1",  "1e5e5",  "1e+-5",  "+",        "1E4933",
+      "",
+      " ",
+      "   ",
+      "-",
+      "+-5",
+      "- 5",
+      "12a",
+      "1 000",
+      "1.2.3",
+      "1 e5",
+      "1e 5",
+      "e5",
+      "0x10",
+      "1e5000",
+      "1e4999",
+      "1.2E4932",
+      "\t12",
+      "12\t",
+      "12\n",
+      "INF",
+      "nan",
+      "--1",
+      "1e5e5",
+      "1e+-5",
+      "+",
+      "1E4933",
+      // ':' follows '9': no digit, in either path.
+      ":",
+      "1:",
+      "9:9",
+      "1.:",
+      "-1:",
+      "1e:",
+      // The exponent's digits stop at 500 however small the value: the last one is left.
+      "1e-5000",
+      "0e5000",
+      "0e-05000",
   };
   for (const char *text : rejected) {
     const std::string marked = Marked(text);
@@ -89,6 +123,27 @@ TEST_P(TextToNumberTest, RejectsWithTheWholeTextInTheMessage) {
     } catch (const EConvertError &e) {
       EXPECT_EQ(e.what(), "'" + marked + "' is not a valid floating point value");
     }
+  }
+}
+
+// A text is read to its end and no further, however long the buffer it is
+// cut from: its digits are taken eight at a time where they can be.
+TEST_P(TextToNumberTest, ReadsTheTextAndNothingBeyondIt) {
+  const struct {
+    const char *buffer;
+    std::size_t size;
+    Extended value;
+  } cases[] = {
+      {"123", 2, 12},
+      {"1.25", 3, Nearest("1.2")},
+      {"12345678.91234567", 10, Nearest("12345678.9")},
+      {"1234567812345678.9", 16, 1234567812345678},
+      {"1234567890123456789", 18, 123456789012345678},
+      {"5e123", 3, 50},
+  };
+  for (const auto &c : cases) {
+    const std::string buffer = Marked(c.buffer);
+    EXPECT_EQ(TextToNumber(std::string_view(buffer).substr(0, c.size)), c.value) << buffer;
   }
 }
 

@@ -1,7 +1,9 @@
 #include "figures/faults.h"
+#include "figures/number_text.h"
 #include "figures/workout.h"
 #include "mark_fixture.h"
 
+#include <cfenv>
 #include <functional>
 #include <typeinfo>
 
@@ -97,6 +99,9 @@ TEST_P(WorkoutTest, FaultsOfTheFirstFailingStep) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.label);
+    // The processor's own state, changed by someone else meanwhile.
+    std::fesetround(FE_UPWARD);
+    std::feraiseexcept(FE_INEXACT);
     try {
       const std::string result = c.figure();
       ADD_FAILURE() << "gave " << result;
@@ -104,8 +109,14 @@ TEST_P(WorkoutTest, FaultsOfTheFirstFailingStep) {
       EXPECT_EQ(typeid(e), c.fault);
       EXPECT_STREQ(e.what(), c.message);
     }
-    // Nothing of a fault reaches the next calculation.
+    // Nothing of a fault reaches the next calculation, and an arithmetic one
+    // leaves the processor's state on its defaults again.
     EXPECT_EQ(CalcKmh("36", "1", "0", "0"), "36");
+    if (c.fault != typeid(EConvertError)) {
+      EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+      EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    }
+    LoadFloatEnvironment();
   }
 }
 
