@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <utility>
+#include <vector>
 
 namespace zentrel::test {
 namespace {
@@ -177,6 +178,45 @@ TEST_F(MonthGridTest, ScreenReadersSeeATableOfWeeks) {
   ASSERT_EQ(table->selectedCellCount(), 1);
   EXPECT_EQ(table->selectedCells().first(), table->cellAt(2, 6));
   EXPECT_TRUE(grid->text(QAccessible::Value).contains("2026"));
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+// A screen reader may ask about the calendar while the window is being
+// destroyed: from then on its cells are invalid, as Qt's own interfaces are,
+// and read nothing of what is gone.
+TEST(MonthGridAccessibility, CellsAreInvalidOnceTheGridIsBeingDestroyed) {
+  auto *grid = new MonthGrid;
+  std::vector<QAccessible::Id> cells;
+  int asked = 0;
+  // Before the grid's interface exists, so that this runs before the
+  // interface is deleted with the grid.
+  QObject::connect(grid, &QObject::destroyed, [&] {
+    for (const QAccessible::Id id : cells) {
+      QAccessibleInterface *cell = QAccessible::accessibleInterface(id);
+      if (cell == nullptr) continue;
+      ++asked;
+      EXPECT_FALSE(cell->isValid());
+      EXPECT_EQ(cell->text(QAccessible::Name), "");
+      EXPECT_FALSE(cell->state().selected);
+    }
+  });
+  QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+  ASSERT_NE(table, nullptr);
+  for (int i = 0; i < table->childCount(); ++i) {
+    QAccessibleInterface *cell = table->child(i);
+    ASSERT_TRUE(cell->isValid());
+    EXPECT_EQ(table->indexOfChild(cell), i);
+    cells.push_back(QAccessible::uniqueId(cell));
+  }
+  EXPECT_EQ(table->indexOfChild(table), -1);
+  delete grid;
+  EXPECT_EQ(asked, MonthGrid::kRows * MonthGrid::kColumns);
+  for (const QAccessible::Id id : cells) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
@@ -20,15 +21,23 @@ constexpr int kPauseMs = 500;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Before Qt 6.8 the toolkit has no announcement that a screen reader speaks;
 // what Orca does speak, as it appears, is a notification that shows.
+// Valid only while the form lives and is not being destroyed, as Qt's own
+// interface of the form is.
 class Notification : public QAccessibleInterface {
 public:
   explicit Notification(QWidget *form) : form_(form) {}
 
-  bool isValid() const override { return form_ != nullptr; }
+  bool isValid() const override {
+    const QAccessibleInterface *form = parent();
+    return form != nullptr && form->isValid();
+  }
   QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return parent()->window(); }
+  QWindow *window() const override {
+    const QAccessibleInterface *form = parent();
+    return form != nullptr ? form->window() : nullptr;
+  }
   QAccessibleInterface *parent() const override {
-    return QAccessible::queryAccessibleInterface(form_);
+    return form_ ? QAccessible::queryAccessibleInterface(form_) : nullptr;
   }
   QAccessibleInterface *child(int) const override { return nullptr; }
   QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -46,7 +55,7 @@ public:
   QAccessible::State state() const override { return {}; }
 
 private:
-  QWidget *form_;
+  QPointer<QWidget> form_;
   QString message_;
 };
 

@@ -13,16 +13,20 @@ namespace {
 
 constexpr int kWeeks = MonthGrid::kRows - 1; // the table's rows, below the header row
 
+class GridAccessible;
+
+// A cell lives as long as the grid's interface, which makes and deletes it,
+// and is valid only while that is: while the grid lives and is not being
+// destroyed.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-  CellAccessible(MonthGrid *grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+  CellAccessible(GridAccessible *table, int row, int column)
+      : table_(table), row_(row), column_(column) {}
 
-  bool isValid() const override { return grid_ != nullptr; }
+  bool isValid() const override;
   QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return parent()->window(); }
-  QAccessibleInterface *parent() const override {
-    return QAccessible::queryAccessibleInterface(grid_);
-  }
+  QWindow *window() const override;
+  QAccessibleInterface *parent() const override;
   QAccessibleInterface *child(int) const override { return nullptr; }
   QAccessibleInterface *childAt(int, int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -35,41 +39,15 @@ public:
                : nullptr;
   }
 
-  QString text(QAccessible::Text kind) const override {
-    const QString weekday =
-        grid_->locale().dayName(MonthGrid::weekdayOf(column_), QLocale::LongFormat);
-    if (row_ == 0) {
-      if (kind == QAccessible::Name) return grid_->dayName(column_);
-      return kind == QAccessible::Description ? weekday : QString();
-    }
-    const int day = grid_->dayAt(row_, column_);
-    if (kind != QAccessible::Name || day == 0) return {};
-    return weekday + QLatin1Char(' ') + QString::number(day);
-  }
-  QRect rect() const override {
-    const QRect cell = grid_->cellRect(row_, column_);
-    return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
-  }
+  QString text(QAccessible::Text kind) const override;
+  QRect rect() const override;
   QAccessible::Role role() const override {
     return row_ == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    const bool day = grid_->dayAt(row_, column_) != 0;
-    state.selectable = day;
-    state.focusable = day;
-    state.selected = isSelected();
-    state.focused = state.selected && grid_->hasFocus();
-    state.invisible = !grid_->isVisible();
-    return state;
-  }
+  QAccessible::State state() const override;
 
-  bool isSelected() const override {
-    return row_ == grid_->selectedRow() && column_ == grid_->selectedColumn();
-  }
-  QList<QAccessibleInterface *> columnHeaderCells() const override {
-    return {parent()->child(column_)};
-  }
+  bool isSelected() const override;
+  QList<QAccessibleInterface *> columnHeaderCells() const override;
   QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_ - 1; }
@@ -77,8 +55,12 @@ public:
   int rowExtent() const override { return 1; }
   QAccessibleInterface *table() const override { return parent(); }
 
+  int index() const { return row_ * MonthGrid::kColumns + column_; }
+  const GridAccessible *owner() const { return table_; }
+
 private:
-  MonthGrid *grid_;
+  const MonthGrid *grid() const;
+  GridAccessible *table_;
   int row_, column_;
 };
 
@@ -94,7 +76,7 @@ public:
     for (int row = 0; row < MonthGrid::kRows; ++row)
       for (int column = 0; column < MonthGrid::kColumns; ++column)
         cells_.push_back(
-            QAccessible::registerAccessibleInterface(new CellAccessible(grid, row, column)));
+            QAccessible::registerAccessibleInterface(new CellAccessible(this, row, column)));
   }
   ~GridAccessible() override {
     for (QAccessible::Id id : cells_) QAccessible::deleteAccessibleInterface(id);
@@ -116,15 +98,14 @@ public:
                : nullptr;
   }
   int indexOfChild(const QAccessibleInterface *child) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (QAccessible::accessibleInterface(cells_[static_cast<std::size_t>(i)]) == child) return i;
-    return -1;
+    const auto *cell = dynamic_cast<const CellAccessible *>(child);
+    return cell != nullptr && cell->owner() == this ? cell->index() : -1;
   }
   QAccessibleInterface *focusChild() const override {
-    return grid()->hasFocus() ? selectedCell() : nullptr;
+    return isValid() && grid()->hasFocus() ? selectedCell() : nullptr;
   }
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value)
+    if (kind == QAccessible::Value && isValid())
       return grid()->locale().toString(grid()->date(), QLocale::LongFormat);
     return QAccessibleWidget::text(kind);
   }
@@ -139,7 +120,8 @@ public:
   int selectedCellCount() const override { return 1; }
   QList<QAccessibleInterface *> selectedCells() const override { return {selectedCell()}; }
   QString columnDescription(int column) const override {
-    return grid()->locale().dayName(MonthGrid::weekdayOf(column), QLocale::LongFormat);
+    return isValid() ? grid()->locale().dayName(MonthGrid::weekdayOf(column), QLocale::LongFormat)
+                     : QString();
   }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
@@ -171,10 +153,12 @@ public:
   int selectedIndex() const {
     return grid()->selectedRow() * MonthGrid::kColumns + grid()->selectedColumn();
   }
-  QAccessibleInterface *selectedCell() const { return child(selectedIndex()); }
+  QAccessibleInterface *selectedCell() const {
+    return isValid() ? child(selectedIndex()) : nullptr;
+  }
 
-  // Screen readers move to a cell told to have the focus, and then say
-  // "selected" of the focused cell when told of its change of state.
+  // Screen readers move to a cell told to have the focus, and say it is
+  // selected when told that the selection has moved onto it.
   void announce() {
     const int selected = selectedIndex();
     if (grid()->hasFocus()) {
@@ -184,20 +168,62 @@ public:
     }
     if (selected == announced_) return;
     announced_ = selected;
-    QAccessible::State selection;
-    selection.selected = true;
-    QAccessibleStateChangeEvent chosen(selectedCell(), selection);
-    QAccessible::updateAccessibility(&chosen);
     QAccessibleEvent changed(object(), QAccessible::SelectionAdd);
     changed.setChild(selected);
     QAccessible::updateAccessibility(&changed);
   }
 
-private:
   const MonthGrid *grid() const { return static_cast<const MonthGrid *>(object()); }
+
+private:
   std::vector<QAccessible::Id> cells_;
   int announced_ = -1;
 };
+
+// Qt's own widget interface is invalid once the widget is being destroyed.
+bool CellAccessible::isValid() const { return table_->isValid(); }
+const MonthGrid *CellAccessible::grid() const { return table_->grid(); }
+QWindow *CellAccessible::window() const { return table_->window(); }
+QAccessibleInterface *CellAccessible::parent() const { return table_; }
+
+QString CellAccessible::text(QAccessible::Text kind) const {
+  if (!isValid()) return {};
+  const QString weekday =
+      grid()->locale().dayName(MonthGrid::weekdayOf(column_), QLocale::LongFormat);
+  if (row_ == 0) {
+    if (kind == QAccessible::Name) return grid()->dayName(column_);
+    return kind == QAccessible::Description ? weekday : QString();
+  }
+  const int day = grid()->dayAt(row_, column_);
+  if (kind != QAccessible::Name || day == 0) return {};
+  return weekday + QLatin1Char(' ') + QString::number(day);
+}
+
+QRect CellAccessible::rect() const {
+  if (!isValid()) return {};
+  const QRect cell = grid()->cellRect(row_, column_);
+  return QRect(grid()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::State CellAccessible::state() const {
+  QAccessible::State state;
+  if (!isValid()) return state;
+  const bool day = grid()->dayAt(row_, column_) != 0;
+  state.selectable = day;
+  state.focusable = day;
+  state.selected = isSelected();
+  state.focused = state.selected && grid()->hasFocus();
+  state.invisible = !grid()->isVisible();
+  return state;
+}
+
+bool CellAccessible::isSelected() const {
+  return isValid() && row_ == grid()->selectedRow() && column_ == grid()->selectedColumn();
+}
+
+QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const {
+  return {table_->child(column_)};
+}
 
 QAccessibleInterface *MonthGridFactory(const QString &className, QObject *object) {
   if (className == QLatin1String("zentrel::MonthGrid") && object->isWidgetType())
@@ -214,7 +240,8 @@ void InstallMonthGridAccessibility() {
 
 void AnnounceSelectedDay(MonthGrid *grid) {
   if (!QAccessible::isActive()) return; // nobody to tell: no table to make
-  static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(grid))->announce();
+  if (auto *table = dynamic_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(grid)))
+    table->announce();
 }
 
 } // namespace zentrel
