@@ -51,6 +51,13 @@ TEST_F(ErrorReportTest, AGuardReportsOnceAndReturnsNormally) {
   EXPECT_EQ(reports.texts(), QStringList{"Floating point overflow."});
 }
 
+// A fault that is none of the figures' says what it is, or that it is unknown.
+TEST_F(ErrorReportTest, AnyOtherFaultIsReportedToo) {
+  Guarded([] { throw std::runtime_error("Out of paper"); });
+  Guarded([] { throw 42; });
+  EXPECT_EQ(reports.texts(), (QStringList{"Out of paper.", "Unknown fault."}));
+}
+
 } // namespace
 } // namespace zentrel::test
 
@@ -68,6 +75,12 @@ TEST(StartupFault, NamesTheFaultsClassAndMessage) {
   EXPECT_TRUE(report.text.contains("Exception EOverflow in module zentrel."))
       << report.text.toStdString();
   EXPECT_TRUE(report.text.contains("Floating point overflow"));
+  // Any other fault, by the language's name for its class.
+  ShowStartupFault(std::length_error("too long"));
+  ASSERT_EQ(watcher.reports().size(), 2u);
+  EXPECT_TRUE(
+      watcher.reports().back().text.contains("Exception std::length_error in module zentrel."))
+      << watcher.reports().back().text.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLocale>
+#include <QPainter>
 
 #include <utility>
 #include <vector>
@@ -217,6 +218,147 @@ TEST(MonthGridAccessibility, CellsAreInvalidOnceTheGridIsBeingDestroyed) {
   delete grid;
   EXPECT_EQ(asked, MonthGrid::kRows * MonthGrid::kColumns);
   for (const QAccessible::Id id : cells) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+public:
+  EventCounter(QObject *watched, QEvent::Type type, int *count) : type_(type), count_(count) {
+    watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == type_) ++*count_;
+    return false;
+  }
+
+private:
+  QEvent::Type type_;
+  int *count_;
+};
+
+// What the calendar paints, in colours no theme has, so that each role shows
+// where it is drawn: against each cell drawn alone as it should look.
+class MonthGridPainting : public ::testing::Test {
+protected:
+  void SetUp() override {
+    colours.setColor(QPalette::Base, QColor(0xff, 0xff, 0xf0));
+    colours.setColor(QPalette::Text, QColor(0x10, 0x20, 0x30));
+    colours.setColor(QPalette::Button, QColor(0xc8, 0xd0, 0xe0));
+    colours.setColor(QPalette::ButtonText, QColor(0x60, 0x00, 0x20));
+    colours.setColor(QPalette::Highlight, QColor(0x00, 0x40, 0xa0));
+    colours.setColor(QPalette::HighlightedText, QColor(0xff, 0xe0, 0x40));
+    colours.setColor(QPalette::Light, QColor(0xf8, 0xf8, 0xf8));
+    colours.setColor(QPalette::Dark, QColor(0x70, 0x70, 0x70));
+    grid.setPalette(colours);
+    grid.setLocale(QLocale::c());
+    grid.resize(225, 97);             // as the window's description places it
+    grid.setDate(QDate(2026, 8, 15)); // a Saturday the 1st: one day in the first week
+  }
+  QImage shot() { return grid.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // TEXT in INK on BACK, centred in a cell of SIZE.
+  QImage drawn(QSize size, const QColor &back, const QColor &ink, const QString &text) {
+    QImage cell(size, QImage::Format_RGB32);
+    cell.fill(back);
+    QPainter painter(&cell);
+    painter.setFont(grid.font());
+    painter.setPen(ink);
+    painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, text);
+    return cell;
+  }
+
+  MonthGrid grid;
+  QPalette colours;
+};
+
+TEST_F(MonthGridPainting, EachCellShowsItsDayTheHeaderItsNameTheChosenDayHighlighted) {
+  const QImage painted = shot();
+  const QStringList names = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  for (int row = 0; row < MonthGrid::kRows; ++row)
+    for (int column = 0; column < MonthGrid::kColumns; ++column) {
+      const QRect cell = grid.cellRect(row, column);
+      // August 2026: the 1st under Saturday, the 31st under Monday of the sixth week.
+      const int day = row == 0 ? 0 : (row - 1) * 7 + column - 5;
+      const bool blank = row > 0 && (day < 1 || day > 31);
+      QImage expected;
+      if (row == 0)
+        expected = drawn(cell.size(), colours.button().color(), colours.buttonText().color(),
+                         names[column]);
+      else if (day == 15)
+        expected = drawn(cell.size(), colours.highlight().color(),
+                         colours.highlightedText().color(), QStringLiteral("15"));
+      else
+        expected = drawn(cell.size(), colours.base().color(), colours.text().color(),
+                         blank ? QString() : QString::number(day));
+      EXPECT_EQ(painted.copy(cell), expected) << "row " << row << ", column " << column;
+    }
+}
+
+// Seven equal columns and rows fill the grid inside its two-pixel sunken
+// edge, dark above and to the left, light below and to the right; what the
+// cells leave over is the field's colour. At the designed size, and at twice
+// it, as on a screen scaled for a larger font.
+TEST_F(MonthGridPainting, TheCellsFillTheGridInsideItsSunkenEdge) {
+  const QRgb base = colours.base().color().rgb(), button = colours.button().color().rgb();
+  const QRgb dark = colours.dark().color().rgb(), light = colours.light().color().rgb();
+  for (const QSize size : {QSize(225, 97), QSize(450, 194)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    grid.resize(size);
+    const QImage painted = shot();
+    const int w = size.width(), h = size.height();
+    const int width = (w - 4) / 7, height = (h - 4) / 7;
+    for (int x = 2; x < 2 + 7 * width; ++x) EXPECT_EQ(painted.pixel(x, 2), button) << x;
+    for (int x = 2 + 7 * width; x < w - 2; ++x) EXPECT_EQ(painted.pixel(x, 2), base) << x;
+    EXPECT_EQ(painted.pixel(2, 1 + height), button);
+    EXPECT_EQ(painted.pixel(2, 2 + height), base);
+    for (int y = 2 + 7 * height; y < h - 2; ++y) EXPECT_EQ(painted.pixel(w / 4, y), base) << y;
+    for (const int edge : {0, 1}) {
+      EXPECT_EQ(painted.pixel(edge, h / 2), dark) << edge;
+      EXPECT_EQ(painted.pixel(w / 2, edge), dark) << edge;
+      EXPECT_EQ(painted.pixel(w - 1 - edge, h / 2), light) << edge;
+      EXPECT_EQ(painted.pixel(w / 2, h - 1 - edge), light) << edge;
+    }
+  }
+}
+
+// The focus, come from the keyboard, shows as a frame just inside the
+// chosen day's cell, and nowhere else.
+TEST_F(MonthGridPainting, TheFocusFramesTheChosenDay) {
+  grid.show();
+  const QImage unfocused = shot();
+  grid.setFocus(Qt::TabFocusReason);
+  grid.setAttribute(Qt::WA_KeyboardFocusChange); // as Qt marks a window the keyboard moved in
+  QApplication::setActiveWindow(&grid);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
+  const QImage focused = shot();
+  const QRect chosen = grid.cellRect(3, 6); // the 15th
+  QRect changed;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (focused.pixel(x, y) != unfocused.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+  EXPECT_EQ(changed, chosen.adjusted(1, 1, -1, -1));
+}
+
+// Names read again when the locale changes are painted at once: the grid
+// is painted again, with them.
+TEST_F(MonthGridPainting, NewDayNamesArePainted) {
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  QCoreApplication::processEvents();
+  int paints = 0;
+  EventCounter counter(&grid, QEvent::Paint, &paints);
+  grid.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 1000));
+  const QRect sunday = grid.cellRect(0, 0);
+  EXPECT_EQ(shot().copy(sunday),
+            drawn(sunday.size(), colours.button().color(), colours.buttonText().color(), "dom"));
 }
 
 } // namespace

@@ -89,6 +89,26 @@ TEST_P(ResultContrastTest, ResultsAreGreyedButReadable) {
   }
 }
 
+// Contrast as WCAG measures it: from the colours' relative luminance.
+TEST(ContrastRatio, IsWcags) {
+  const struct {
+    QColor a, b;
+    double ratio;
+  } cases[] = {
+      {Qt::white, Qt::black, 21},
+      {QColor(0x76, 0x76, 0x76), Qt::white, 4.54}, // the lightest grey that reads on white
+      {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+      {QColor(0x59, 0x59, 0x59), Qt::white, 7.0},
+      {QColor(0x08, 0x08, 0x08), Qt::black, 1.05}, // on the straight part of the curve
+      {Qt::blue, Qt::black, 2.44},
+      {Qt::red, Qt::white, 4.0},
+  };
+  for (const auto &c : cases) {
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.005) << c.a.name().toStdString();
+    EXPECT_EQ(ContrastRatio(c.a, c.b), ContrastRatio(c.b, c.a));
+  }
+}
+
 TEST(ReadableGreyedText, KeepsAGreyThatIsAlreadyReadable) {
   QPalette palette;
   palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6d, 0x6d, 0x6d));
@@ -121,6 +141,7 @@ TEST_F(ResultToolTipTest, EachResultShowsItsWholeFigure) {
 }
 
 TEST_F(ResultToolTipTest, FollowTheFiguresAndTheReset) {
+  for (const char *name : kResults) EXPECT_EQ(toolTip(name), "0") << name << ", from the start";
   typeInto("etMinuti", "50");
   typeInto("etKm", "10");
   EXPECT_EQ(toolTip("etKmh"), "12\nPasso: 5:00 /km");
@@ -199,6 +220,23 @@ TEST_F(ResultCopyTest, ARightClickOnAResultCopiesItsWholeFigure) {
   rightClick(control<QWidget>("Label4"));
   QCoreApplication::processEvents();
   EXPECT_FALSE(menuOnACaption);
+}
+
+} // namespace
+} // namespace zentrel::test
+
+namespace zentrel::test {
+namespace {
+
+// A figure wider than its field shows its leading digits.
+TEST_F(WindowTest, ALongFigureShowsFromItsStart) {
+  typeInto("etOre", "3");
+  typeInto("etKm", "1");
+  for (const char *name : {"etKmh", "etMtsec"}) {
+    ASSERT_GT(field(name)->fontMetrics().horizontalAdvance(text(name)), field(name)->width())
+        << name;
+    EXPECT_EQ(field(name)->cursorPosition(), 0) << name;
+  }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "window_fixture.h"
 
 #include <QMetaEnum>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace zentrel::test {
 namespace {
@@ -63,6 +65,33 @@ TEST_F(ThemeSwitchTest, EachSwitchGivesAFreshWindowsColours) {
     SCOPED_TRACE(palette == dark ? "to dark" : "to light");
     ExpectTheSameColours(window, fresh);
   }
+}
+
+// A platform theme that changes the application's palette and nothing else,
+// and a new style: the window follows either.
+TEST_F(ThemeSwitchTest, TheApplicationsPaletteAloneIsFollowed) {
+  const QPalette light = QApplication::palette(), dark = DarkPalette();
+  TfmConverti window;
+  window.show();
+  for (const QPalette &palette : {dark, light, dark}) {
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents(); // a window hears of it as the event loop runs
+    TfmConverti fresh;
+    SCOPED_TRACE(palette == dark ? "to dark" : "to light");
+    ExpectTheSameColours(window, fresh);
+  }
+}
+
+TEST_F(ThemeSwitchTest, ANewStyleIsFollowed) {
+  QApplication::setPalette(DarkPalette());
+  TfmConverti window;
+  window.show();
+  QStyle *const before = QApplication::style();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_NE(QApplication::style(), before);
+  QCoreApplication::processEvents();
+  TfmConverti fresh;
+  ExpectTheSameColours(window, fresh);
 }
 
 } // namespace

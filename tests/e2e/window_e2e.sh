@@ -18,6 +18,11 @@ tied ${ZENTREL_E2E_RUNNER:-} "$program" & pid=$!
 id=$(find_window 60) || fail "no window titled $window_title"
 expect_client_size "$id"
 xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class: $(xprop -id "$id" WM_CLASS)"
+# What a window manager may do with the window (close, move and minimize it,
+# neither maximize nor resize it) and what its frame shows (border, resize
+# handles, title, menu): the Motif hints, as the first showing writes them.
+motif_hints() { [ "$(xprop -id "$id" _MOTIF_WM_HINTS)" = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x1e, 0x0, 0x0" ]; }
+until_true motif_hints || fail "frame hints: $(xprop -id "$id" _MOTIF_WM_HINTS)"
 
 xdotool windowfocus --sync "$id"
 until_true reads_back $'Ore:focus=focused' Ore:focus || fail "the hours have no focus: $read_back"
