@@ -80,7 +80,10 @@ private:
 };
 
 TEST_F(MonthGridTest, StartsOnTodayAndNeverReadsTheClockAgain) {
-  EXPECT_EQ(MonthGrid().date(), QDate::currentDate());
+  // Across a midnight, the day read may be the one before or after.
+  const QDate before = QDate::currentDate();
+  const QDate read = MonthGrid().date();
+  EXPECT_TRUE(read == before || read == QDate::currentDate()) << read.toString().toStdString();
   const CountedClock clock;
   EXPECT_EQ(MonthGrid().date(), CountedClock::kToday);
   EXPECT_EQ(CountedClock::reads, 1);

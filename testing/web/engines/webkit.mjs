@@ -6,8 +6,7 @@
 // MiniBrowser's window is never narrower than 447 px: what stands in for
 // them is in `standIns`, for the tests to say.
 import {spawn, execFileSync} from 'node:child_process';
-import {openSync, closeSync} from 'node:fs';
-import {createServer} from 'node:net';
+import {closeSync, openSync, readFileSync} from 'node:fs';
 import {remote} from 'webdriverio';
 import {webDriverPress} from './keys.mjs';
 import {framePath} from '../serve.mjs';
@@ -22,12 +21,18 @@ const miniBrowser = process.env.MINIBROWSER ??
   `/usr/lib/${execFileSync('gcc', ['-print-multiarch']).toString().trim()}/webkit2gtk-4.1/MiniBrowser`;
 const kNarrowestWindow = 480; // CSS px: MiniBrowser's own minimum, 447, with room to spare
 
-const freePort = () => new Promise((found) => {
-  const probe = createServer().listen(0, '127.0.0.1', () => {
-    const {port} = probe.address();
-    probe.close(() => found(port));
-  });
-});
+// The driver's port, which it binds itself, and which nobody may take
+// before it does: one below the range the system gives its own sockets
+// from, offset by the number of the driver's display, which no other X
+// server on the machine holds while the driver runs.
+const [ephemeralLow] = readFileSync('/proc/sys/net/ipv4/ip_local_port_range', 'utf8')
+  .trim().split(/\s+/).map(Number);
+const kDisplayPorts = 1000;
+function portOf(display) {
+  const number = Number(display.slice(1));
+  if (!(number < kDisplayPorts)) throw new Error(`display ${display}: no port is kept for it`);
+  return ephemeralLow - kDisplayPorts + number;
+}
 const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 
 // WebKit's own channels for what a session's start goes through: its
@@ -75,11 +80,11 @@ async function session({locale, dark}) {
   let log;
   const {session: browser, groups} = await startSession(`WebKitGTK (${locale}${dark ? ', dark' : ''})`,
     async ({step, log: logTo, group}) => {
-      const port = await freePort();
-      log = `${runFolder}/webkit-${port}.log`;
-      logTo(log);
       const display = await virtualDisplay(group);
       step('display');
+      const port = portOf(display);
+      log = `${runFolder}/webkit-${port}.log`;
+      logTo(log);
       await startDriver(port, locale, display, log, {step, group});
       const browser = await remote({
         hostname: '127.0.0.1', port, logLevel: 'silent', // a failure is the test's to say
