@@ -89,6 +89,16 @@ tied() {
   exec setpriv --pdeathsig "$signal" -- "$@"
 }
 
+# A new folder for the script's files, removed once the script and all it
+# started have ended, whatever they write on their way out: each holds it
+# open, as the end of a pipe to what removes it. scratch_folder VAR
+scratch_folder() {
+  local folder
+  folder=$(mktemp -d)
+  exec {scratch_holder}> >(cat >/dev/null; rm -rf "$folder")
+  printf -v "$1" %s "$folder"
+}
+
 # Copies the project's files as they stand in the work tree, without build
 # output, into DEST (made if missing). copy_tree DEST [COMMAND-PREFIX...]:
 # the prefix runs the copy, e.g. as root into a chroot.

@@ -14,8 +14,8 @@ needs "${x_display_tools[@]}" "${screen_reader_tools[@]}" "file:$faked_clock_lib
 on_virtual_display --bus "$@"
 program=$(realpath "$1")
 
-work=$(mktemp -d)
-trap 'stop_screen_reader; rm -rf "$work"' EXIT
+scratch_folder work
+trap stop_screen_reader EXIT
 start_screen_reader "$work"
 mkdir "$work/bin" # the desktop's browser, as the link asks for it
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"

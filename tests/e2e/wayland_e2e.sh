@@ -21,7 +21,7 @@ elif [ -z "${ZENTREL_ON_BUS:-}" ]; then # headless: a bus, and no X display at a
 fi
 program=$(realpath "$2" 2>/dev/null || command -v "$2")
 
-XDG_RUNTIME_DIR=$(mktemp -d)
+scratch_folder XDG_RUNTIME_DIR
 export XDG_RUNTIME_DIR XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=zentrel-e2e
 unset QT_QPA_PLATFORM
 cd "$XDG_RUNTIME_DIR"
@@ -32,7 +32,6 @@ case $mode in
 esac
 tied -TERM weston --backend=$backend --use-pixman --debug --xwayland --socket="$WAYLAND_DISPLAY" \
   --width=1024 --height=768 >weston.log 2>&1 &
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 x_display() { grep -o 'xserver listening on display :[0-9]*' weston.log | grep -o ':[0-9]*$'; }
 until_true x_display >/dev/null || fail "weston offered no X display: $(tail -3 weston.log)"
 export DISPLAY=$(x_display)

@@ -20,8 +20,7 @@ source "$here/read_screen.sh"
 source "$top/scripts/windows/wine.sh"
 program=$(realpath "$1")
 probe_exe=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch_folder work
 export WINEPREFIX=${WINEPREFIX:-$work/wine}
 wineboot --init >/dev/null 2>&1
 

@@ -10,8 +10,7 @@ needs Xvfb xauth xdotool wine wineserver "python:import Xlib"
 on_virtual_display "$@"
 source "$top/scripts/windows/wine.sh"
 setup=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch_folder work
 export WINEPREFIX=$work/wine
 wineboot --init >/dev/null 2>&1
 c=$WINEPREFIX/drive_c
