@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The page heard through a real screen reader (Orca) in a browser, as a
-# runner who cannot see the screen uses it: the window and its instruction,
+# runner who cannot see the screen uses it: the window's instruction and title,
 # a workout typed and its results announced (only the latest when the typing
 # is fast), a fault reported with its message and dismissed back into focus
 # mode and the results held back under it heard after it, the day moved in the calendar, and the link reached. The browser's
@@ -20,8 +20,8 @@ needs Xvfb xauth dbus-run-session xdotool node "$browser" "${screen_reader_tools
 on_virtual_display --bus "$@"
 page=$(realpath "$2")
 
-work=$(mktemp -d)
-trap 'stop_screen_reader; rm -rf "$work"' EXIT
+scratch_folder work
+trap stop_screen_reader EXIT
 start_screen_reader "$work"
 # Served as the page's own tests serve it: on ZENTREL_TODAY, if set, with a
 # script of the test's own before the page's first script, which moves the
@@ -62,9 +62,13 @@ PREFS
       >"$work/browser.log" 2>&1 &
     ;;
 esac
-expect "the window" "Zentrel v1.0"
 expect "the focus in the hours, with the instruction" "Ore entry"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
+# The window's name, as a runner asks for it: on a busy machine Orca may
+# meet the browser's window before the page has named it.
+listen
+press Insert+KP_Enter
+expect "the window's title" "Zentrel v1.0"
 
 hear_a_workout
 expect "the report, its caption and message" "Zentrel '70a' is not a valid floating point value."
