@@ -1,0 +1,203 @@
+// What the window tells a screen reader, as the toolkit's bridge would pass
+// it on: accessibility on, on a real display, with every event recorded
+// where the bridge would have sent it (tests/e2e/told_e2e.sh). Orca's own
+// speech is checked in tests/e2e/screen_reader_e2e.sh; here, exactly what it
+// is given.
+#include "window/conv.h"
+#include "window/month_grid.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace zentrel::test {
+namespace {
+
+struct Told {
+  QAccessible::Event type;
+  QString object; // the object's name, or its interface's
+  int child;
+  QString text; // an announcement's or a shown notification's
+  QAccessible::Id notification = 0;
+};
+
+// Everything told from its making to its end.
+class Recorder {
+public:
+  Recorder() {
+    current_ = this;
+    previous_ = QAccessible::installUpdateHandler(&Record);
+  }
+  ~Recorder() {
+    QAccessible::installUpdateHandler(previous_);
+    current_ = nullptr;
+  }
+  std::vector<Told> told;
+  QStringList announcements() const {
+    QStringList texts;
+    for (const Told &t : told)
+      if (!t.text.isEmpty()) texts << t.text;
+    return texts;
+  }
+  std::vector<Told> of(QAccessible::Event type, const QString &object) const {
+    std::vector<Told> found;
+    for (const Told &t : told)
+      if (t.type == type && t.object == object) found.push_back(t);
+    return found;
+  }
+
+private:
+  static void Record(QAccessibleEvent *event) {
+    Told t{event->type(), {}, event->child(), {}};
+    if (QObject *object = event->object()) t.object = object->objectName();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+      t.text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    if (event->type() == QAccessible::ObjectShow) {
+      QAccessibleInterface *shown = event->accessibleInterface();
+      if (shown != nullptr && shown->role() == QAccessible::Notification) {
+        t.text = shown->text(QAccessible::Name);
+        t.notification = QAccessible::uniqueId(shown);
+      }
+    }
+    current_->told.push_back(t);
+  }
+  static inline Recorder *current_ = nullptr;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+class ToldTest : public WindowTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        << "no accessibility bridge here";
+    recorder = std::make_unique<Recorder>();
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    recorder.reset();
+  }
+  // Waits for the Nth announcement since the recording began, as long as a
+  // busy machine may take to make it, and then a while longer, for any
+  // that would come too many.
+  bool announced(qsizetype count) {
+    const bool came =
+        QTest::qWaitFor([&] { return recorder->announcements().size() >= count; }, 10000);
+    QTest::qWait(700); // longer than the typing's pause
+    return came;
+  }
+  MonthGrid *calendar() { return control<MonthGrid>("Calendar1"); }
+
+  std::unique_ptr<Recorder> recorder;
+};
+
+TEST_F(ToldTest, TheInstructionOnceWithTheWindow) {
+  const QString instruction = control<QWidget>("Label8")->property("text").toString();
+  ASSERT_TRUE(announced(1));
+  EXPECT_EQ(recorder->announcements(), QStringList{instruction});
+  // Away and back: not again.
+  window().hide();
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QTest::qWait(700);
+  EXPECT_EQ(recorder->announcements(), QStringList{instruction});
+}
+
+// One message for the latest figures, of the results that changed, under
+// their captions, with the pace.
+TEST_F(ToldTest, TheResultsOnceTheTypingPauses) {
+  ASSERT_TRUE(announced(1)); // the instruction
+  recorder->told.clear();
+  typeInto("etMinuti", "50");
+  typeInto("etKm", "10"); // two changes of the speeds, close together
+  ASSERT_TRUE(announced(1));
+  EXPECT_EQ(recorder->announcements(),
+            QStringList{"Km/h 12, Passo: 5:00 /km. mt/sec 3.33333333333333"});
+  typeInto("etPeso", "70");
+  ASSERT_TRUE(announced(2));
+  EXPECT_EQ(recorder->announcements().last(), "Grassi gr. 35. Calorie 630");
+}
+
+// Held back while a report is up, and told once it is dismissed.
+TEST_F(ToldTest, ResultsWaitForTheReport) {
+  ASSERT_TRUE(announced(1)); // the instruction
+  typeInto("etOre", "1");
+  typeInto("etKm", "12");
+  ASSERT_TRUE(announced(2));
+  recorder->told.clear();
+  reports.expected = true;
+  QStringList toldUnderTheReport;
+  reports.whileShown = [&](QMessageBox *) {
+    QTest::qWait(1000); // twice the typing's pause
+    toldUnderTheReport = recorder->announcements();
+  };
+  typeInto("etPeso", "70a"); // the fault before the weight's results are told
+  EXPECT_TRUE(toldUnderTheReport.isEmpty()) << toldUnderTheReport.join(" | ").toStdString();
+  ASSERT_TRUE(announced(1));
+  EXPECT_EQ(recorder->announcements(), QStringList{"Grassi gr. 42. Calorie 756"});
+}
+
+// Tabbed into, the calendar moves the reader onto its chosen day; a move
+// of the day moves it again and says that the new day is the one selected;
+// a click on the day already chosen tells nothing.
+TEST_F(ToldTest, TheCalendarsDay) {
+  calendar()->setDate(QDate(2026, 8, 15));
+  calendar()->setFocus(Qt::TabFocusReason);
+  const int fifteenth = 3 * MonthGrid::kColumns + 6;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    const auto told = recorder->of(QAccessible::Focus, "Calendar1");
+    return !told.empty() && told.back().child == fifteenth;
+  }));
+  auto focus = recorder->of(QAccessible::Focus, "Calendar1");
+  EXPECT_EQ(focus.back().child, fifteenth);
+  recorder->told.clear();
+  QTest::keyClick(calendar(), Qt::Key_Left);
+  focus = recorder->of(QAccessible::Focus, "Calendar1");
+  ASSERT_EQ(focus.size(), 1u);
+  EXPECT_EQ(focus.front().child, fifteenth - 1);
+  const auto selected = recorder->of(QAccessible::SelectionAdd, "Calendar1");
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected.front().child, fifteenth - 1);
+  recorder->told.clear();
+  QTest::mouseClick(calendar(), Qt::LeftButton, {}, calendar()->cellRect(3, 5).center());
+  EXPECT_TRUE(recorder->of(QAccessible::Focus, "Calendar1").empty());
+  EXPECT_TRUE(recorder->of(QAccessible::SelectionAdd, "Calendar1").empty());
+}
+
+// Where the toolkit has no announcements, the window's notification is an
+// interface of its own; like Qt's own, it is invalid once the window is
+// being destroyed, and goes with it.
+TEST_F(ToldTest, TheNotificationEndsWithItsWindow) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  GTEST_SKIP() << "Qt " << qVersion() << " announces, with no notification of ours";
+#endif
+  auto *form = new TfmConverti;
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QAccessible::Id notification = 0;
+  QTest::qWaitFor([&] {
+    for (const Told &t : recorder->told)
+      if (t.notification != 0) notification = t.notification;
+    return notification != 0;
+  });
+  ASSERT_NE(notification, 0u);
+  ASSERT_TRUE(QAccessible::accessibleInterface(notification)->isValid());
+  bool asked = false;
+  QObject::connect(form, &QObject::destroyed, [&] {
+    QAccessibleInterface *shown = QAccessible::accessibleInterface(notification);
+    if (shown == nullptr) return;
+    asked = true;
+    EXPECT_FALSE(shown->isValid());
+    EXPECT_EQ(shown->window(), nullptr);
+  });
+  delete form;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(QAccessible::accessibleInterface(notification), nullptr);
+}
+
+} // namespace
+} // namespace zentrel::test
