@@ -1,8 +1,6 @@
-// The four results as a user sees them: greyed but legible in a light and a
-// dark palette, measured on the rendered pixels, and their whole figure (with
-// the pace under km/h) as tooltip and accessible description, and copied
-// from their menu.
-#include "palettes.h"
+// The four results as a user sees them: their whole figure (with the pace
+// under km/h) as tooltip and accessible description, copied from their menu;
+// how they read is readable_test.cpp's.
 #include "window/result_fields.h"
 #include "window_fixture.h"
 
@@ -18,76 +16,6 @@ namespace zentrel::test {
 namespace {
 
 const char *const kResults[] = {"etKmh", "etMtsec", "etGrassi", "etCal"};
-
-struct Ink {
-  QColor text, background;
-};
-
-// The field's background is its commonest pixel; its text is the pixel that
-// stands out most from it.
-Ink RenderedInk(QWidget *field) {
-  const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-  QRgb background = 0;
-  int most = 0;
-  for (const auto &[colour, count] : counts)
-    if (count > most) most = count, background = colour;
-  QColor text(background);
-  for (const auto &[colour, count] : counts)
-    if (ContrastRatio(QColor(colour), QColor(background)) > ContrastRatio(text, QColor(background)))
-      text = QColor(colour);
-  return {text, QColor(background)};
-}
-
-struct PaletteCase {
-  const char *name;
-  std::function<QPalette()> palette;
-};
-
-class ResultContrastTest : public WindowTest, public ::testing::WithParamInterface<PaletteCase> {
-protected:
-  void SetUp() override {
-    saved_ = QApplication::palette();
-    QApplication::setPalette(GetParam().palette());
-    WindowTest::SetUp();
-  }
-  void TearDown() override {
-    WindowTest::TearDown();
-    QApplication::setPalette(saved_);
-  }
-
-private:
-  QPalette saved_;
-};
-
-INSTANTIATE_TEST_SUITE_P(Palettes, ResultContrastTest,
-                         ::testing::Values(PaletteCase{"light",
-                                                       [] { return QApplication::palette(); }},
-                                           PaletteCase{"dark", DarkPalette}),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-TEST_P(ResultContrastTest, ResultsAreGreyedButReadable) {
-  typeInto("etOre", "1");
-  typeInto("etKm", "10");
-  typeInto("etPeso", "70");
-  QApplication::processEvents();
-  const Ink input = RenderedInk(field("etKm"));
-  for (const char *name : kResults) {
-    ASSERT_FALSE(field(name)->isEnabled());
-    ASSERT_NE(text(name), "0") << name;
-    const Ink result = RenderedInk(field(name));
-    const double contrast = ContrastRatio(result.text, result.background);
-    RecordProperty(name, QString::number(contrast, 'f', 2).toStdString());
-    EXPECT_GE(contrast, kReadableContrast) << name << ": " << result.text.name().toStdString()
-                                           << " on " << result.background.name().toStdString();
-    // Still greyed: plainly apart from the text of the fields one types into.
-    EXPECT_GE(ContrastRatio(result.text, input.text), 1.5)
-        << name << ": " << result.text.name().toStdString() << " beside "
-        << input.text.name().toStdString();
-  }
-}
 
 // Contrast as WCAG measures it: from the colours' relative luminance.
 TEST(ContrastRatio, IsWcags) {

@@ -1,13 +1,16 @@
 // The window follows the system's colours while it runs: after any number of
-// switches between a light and a dark palette, delivered as a platform theme
-// delivers them, every colour of the form and its controls is what a window
-// freshly built in that palette has.
+// switches between a light, a dark and a high-contrast palette, delivered as
+// a platform theme delivers them, every colour of the form and its controls
+// is what a window freshly built in that palette has.
 #include "palettes.h"
 #include "window_fixture.h"
 
 #include <QMetaEnum>
+
 #include <QStyle>
 #include <QStyleFactory>
+#include <string>
+#include <utility>
 
 namespace zentrel::test {
 namespace {
@@ -55,14 +58,18 @@ private:
   const QPalette saved_ = QApplication::palette();
 };
 
+// Into and out of high contrast too.
 TEST_F(ThemeSwitchTest, EachSwitchGivesAFreshWindowsColours) {
-  const QPalette light = QApplication::palette(), dark = DarkPalette();
+  const std::pair<const char *, QPalette> themes[] = {{"light", QApplication::palette()},
+                                                      {"dark", DarkPalette()},
+                                                      {"high contrast black", HighContrastBlack()},
+                                                      {"high contrast white", HighContrastWhite()}};
   TfmConverti window;
   window.show();
-  for (const QPalette &palette : {dark, light, dark, light}) {
-    SwitchTheme(palette);
+  for (const int to : {1, 0, 1, 0, 2, 0, 3, 1, 2, 3, 0}) {
+    SwitchTheme(themes[to].second);
     TfmConverti fresh;
-    SCOPED_TRACE(palette == dark ? "to dark" : "to light");
+    SCOPED_TRACE(std::string("to ") + themes[to].first);
     ExpectTheSameColours(window, fresh);
   }
 }

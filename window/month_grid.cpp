@@ -7,8 +7,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <QTimer>
 #include <qdrawutil.h>
 
@@ -110,11 +109,12 @@ void MonthGrid::paint() {
       painter.drawText(cell, Qt::AlignCenter, QString::number(day));
     }
   }
+  // The focus as a dotted frame just inside the chosen day, in its text's
+  // colour, which the theme makes readable on the highlight: a style's own
+  // frame can be lost on it.
   if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = cellRect(selectedRow(), selectedColumn()).adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    painter.setPen(QPen(colours.highlightedText().color(), 1, Qt::DotLine));
+    painter.drawRect(cellRect(selectedRow(), selectedColumn()).adjusted(1, 1, -2, -2));
   }
 }
 

@@ -1,5 +1,8 @@
 // A push button that, like a dialog's, passes the focus on with all four
-// arrow keys (Qt's own only uses Left and Right outside button groups).
+// arrow keys (Qt's own only uses Left and Right outside button groups), and
+// shows the keyboard's focus as a dotted frame inside it in its text's
+// colour, which every theme makes readable on the button: a style's own
+// frame can be lost on it (Fusion's reads at 2.7:1).
 #pragma once
 
 #include <QKeyEvent>
@@ -22,6 +25,7 @@ protected:
     default: QPushButton::keyPressEvent(event);
     }
   }
+  void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace zentrel

@@ -36,8 +36,19 @@ void WindowColours::derive() {
       colours.setColor(QPalette::Window, system.color(QPalette::Base));
     } else if (widget == link_) {
       // The link stands on the scroll-bar colour, which Qt knows as the
-      // button face.
-      colours.setColor(QPalette::Window, system.color(QPalette::Button));
+      // button face, in its designed blue where that reads on it: else in
+      // the theme's own link colour, or its button text (a high-contrast
+      // theme's black face, a dark theme's).
+      const QColor face = system.color(QPalette::Button);
+      colours.setColor(QPalette::Window, face);
+      for (const QColor &ink : {own.color(QPalette::WindowText), system.color(QPalette::Link),
+                                system.color(QPalette::ButtonText)}) {
+        if (ContrastRatio(ink, face) >= kReadableContrast) {
+          for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            colours.setColor(group, QPalette::WindowText, ink);
+          break;
+        }
+      }
     } else if (std::find(results_.begin(), results_.end(), widget) != results_.end()) {
       colours.setColor(QPalette::Disabled, QPalette::Text, ReadableGreyedText(form_->palette()));
     }

@@ -1,7 +1,7 @@
 // The window's colours: the system's palette, under what the window's
 // description gives its controls (the banner's, the link's), the form on the
-// field colour, the link on the scroll-bar colour, and the results' greyed
-// text readable. Qt keeps a palette set on a widget as it was set, and some
+// field colour, the link on the scroll-bar colour in a colour that reads on
+// it, and the results' greyed text readable. Qt keeps a palette set on a widget as it was set, and some
 // platform themes replace every widget's palette when the system's colours
 // change; so all of them are derived again from the system's palette, in
 // one place, whenever the palette, the theme or the style changes.
