@@ -2,7 +2,10 @@
 // fault's message as the figures' module words it (with its full stop,
 // shortened when long), and one OK button, which Enter or Space presses.
 // While it is up the window takes no input; dismissed, the window has its
-// focus back where it was.
+// focus back where it was. The box stands first in the page's body: the
+// window goes from the page's accessible tree as the box opens, and a
+// screen reader that looks in the page for where it is (Orca 43, on a busy
+// machine) then finds the box before anything gone, and tells it.
 const dialog = document.getElementById('report');
 const text = document.getElementById('reportText');
 const ok = document.getElementById('reportOk');
