@@ -28,7 +28,7 @@ xauth -q -f "$dir/server" add :0 . "$cookie"
 (
   tied -TERM Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$dir/server" \
     3>"$dir/number" >"$dir/log" 2>&1 </dev/null &
-  exec sleep infinity
+  tied sleep infinity
 ) &
 holder=$!
 until_true -t 60 grep -qx '[0-9][0-9]*' "$dir/number" ||

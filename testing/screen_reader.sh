@@ -23,7 +23,8 @@
 #                             on today, in Italian ("domenica 3"), and moved
 #                             by a week within the month
 #   finish_hearing            at the end: the banner's instruction was heard
-#                             once in the whole run
+#                             once since heard_from (a line of the speech log:
+#                             where the program last started)
 #   press KEY...              keys as xdotool names them, as a user types
 # With ZENTREL_SHOW_SPEECH set, finish_hearing prints all that was heard.
 screen_reader_tools=(orca speech-dispatcher openbox setpriv)
@@ -69,7 +70,7 @@ CONF
     fi
   done
   # Orca's own words in English, whatever language the program is given.
-  "${alone[@]}" bash -c '
+  tied "${alone[@]}" bash -c '
     dir=$1
     ends_with_me() { exec setpriv --pdeathsig KILL -- "$@"; }
     ends_with_me openbox >"$dir/openbox.log" 2>&1 &
@@ -157,8 +158,10 @@ hear_the_day_moved() {
   expect "a move of the day by a week" "$(spoken_day "$next")"
 }
 
+# What was heard since a program or a page was last started afresh.
+heard_from=0
 finish_hearing() {
-  [ "$(plain <"$spoken" | grep -oF 'Inserire i Km percorsi' | wc -l)" -eq 1 ] ||
+  [ "$(tail -n "+$((heard_from + 1))" "$spoken" | plain | grep -oF 'Inserire i Km percorsi' | wc -l)" -eq 1 ] ||
     fail "${checking:+$checking: }the instruction was heard more than once"
   [ -z "${ZENTREL_SHOW_SPEECH:-}" ] || plain <"$spoken"
 }
