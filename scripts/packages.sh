@@ -45,10 +45,11 @@ windows_test_libs_packages=(googletest libgmp-dev libmpfr-dev m4 autoconf automa
 # The page: the figures in WebAssembly with Debian's emscripten, checked in
 # Debian's Chromium, Firefox ESR and WebKitGTK (its driver and MiniBrowser,
 # on a virtual display, in an Italian locale too), driven from Node (the
-# test libraries come from npm).
+# test libraries come from npm); the designed window in the condensed face
+# it is designed for.
 web_build_packages=(emscripten cmake ninja-build python3)
 web_differential_packages=(nodejs build-essential) # and the native build to hold it against
-web_test_packages=("${web_differential_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all
+web_test_packages=("${web_differential_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth locales-all fonts-dejavu-extra
   "${screen_reader_packages[@]}")
 npm_packages=(npm) # Debian's nodejs comes without it; another Node may have its own
 # Checking the Debian package: a clean chroot of a release to build and test

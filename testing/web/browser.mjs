@@ -50,10 +50,13 @@ export const cannotRun = (options) => engine.cannot({...desktop, ...options});
 
 // The page at URL in a new tab of BROWSER (an engine's started browser), in
 // a context of its own. Options: locale (default en-US), viewport, touch,
-// scale (the device pixel ratio), dark, and ready (default true: wait until
-// the page has started).
+// scale (the device pixel ratio), dark, forcedColors (the system's colours
+// for every page), moreContrast (prefers-contrast: more), textZoom (text
+// alone enlarged, by that factor), and ready (default true: wait until the
+// page has started).
 export async function open(browser, url, options = {}) {
-  const tab = await browser.open({locale: 'en-US', ...desktop, touch: false, scale: 1, dark: false, ...options});
+  const tab = await browser.open({locale: 'en-US', ...desktop, touch: false, scale: 1, dark: false,
+    forcedColors: false, moreContrast: false, textZoom: 1, ...options});
   await tab.goto(url, {ready: options.ready ?? true});
   return tab;
 }

@@ -16,8 +16,8 @@ const types = {
 
 export const pageFolder = resolve(process.env.ZENTREL_WEB_ROOT ?? 'build/web');
 
-// Where the test's own script is served, and named in the page, before the
-// page's first script: the page's policy admits a script of its own origin.
+// Where the test's own script is served, and named in the page: the page's
+// policy admits a script of its own origin.
 const initPath = '/zentrel-test-init.js';
 
 // A page that holds the page in a frame, of the size the test gives it: a
@@ -82,8 +82,10 @@ export const clockOn = (day) => `{
   };
 }`;
 
+// The test's script closes the page's head, under its policy: it runs before
+// any of the page's, and before the page's body is parsed or drawn.
 function withInit(page) {
-  const first = '<script>'; // the page's own first script, in the page
-  if (!page.includes(first)) throw new Error(`the page has no ${first}`);
-  return page.replace(first, `<script src="${initPath.slice(1)}"></script>\n${first}`);
+  const end = '</head>';
+  if (!page.includes(end)) throw new Error(`the page has no ${end}`);
+  return page.replace(end, `<script src="${initPath.slice(1)}"></script>\n${end}`);
 }

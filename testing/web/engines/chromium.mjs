@@ -1,6 +1,8 @@
 // Debian's Chromium, headless, driven over the DevTools protocol
 // (puppeteer-core, with no browser of its own). It emulates all the tests
-// ask for: a locale, a phone's screen and touch, the system's dark colours.
+// ask for: a locale, a phone's screen and touch, the system's dark colours,
+// forced colours and more contrast; of all but text-only zoom, which it has
+// not.
 import {end} from './groups.mjs';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
@@ -29,7 +31,7 @@ export async function launch({log, group = () => {}} = {}) {
 
 export const name = 'Chromium';
 export const standIns = () => [];
-export const cannot = () => undefined;
+export const cannot = ({textZoom = 1}) => (textZoom !== 1 ? 'Chromium has no text-only zoom' : undefined);
 
 export async function start() {
   const file = `${runFolder}/chromium-${process.pid}.log`;
@@ -42,7 +44,7 @@ export async function start() {
   const userAgent = await browser.userAgent();
   return {
     version: (await browser.version()).replace(/^\D*\//, ''),
-    async open({locale, viewport, touch, scale, dark}) {
+    async open({locale, viewport, touch, scale, dark, forcedColors, moreContrast}) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({...viewport, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch});
@@ -50,7 +52,10 @@ export async function start() {
       const session = await page.createCDPSession();
       await session.send('Emulation.setLocaleOverride', {locale});
       await session.send('Emulation.setUserAgentOverride', {userAgent, acceptLanguage: locale});
-      await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'}]);
+      await session.send('Emulation.setEmulatedMedia', {features: [
+        {name: 'prefers-color-scheme', value: dark ? 'dark' : 'light'},
+        {name: 'forced-colors', value: forcedColors ? 'active' : 'none'},
+        {name: 'prefers-contrast', value: moreContrast ? 'more' : 'no-preference'}]});
       return puppeteerTab(page, context);
     },
     async close() {

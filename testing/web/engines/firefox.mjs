@@ -1,8 +1,9 @@
 // Debian 12's Firefox ESR, headless, driven over WebDriver BiDi
 // (puppeteer-core, with no browser of its own). A page's viewport and pixel
 // ratio are set per tab; the locale, a coarse pointer with touch events,
-// and the dark colours are the browser's preferences, so each set of them
-// has a browser of its own, started when first asked for.
+// and the dark, forced and contrasted colours and the text's zoom are the
+// browser's preferences, so each set of them has a browser of its own,
+// started when first asked for. Forced colours are its own light ones.
 import {Browser, createProfile} from '@puppeteer/browsers';
 import {end} from './groups.mjs';
 import {puppeteerTab} from './page_tab.mjs';
@@ -10,10 +11,16 @@ import {runFolder} from './run_folder.mjs';
 import {profileFolder, puppeteer, removeWithBrowser, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
-function preferences({locale, touch, dark}) {
+function preferences({locale, touch, dark, forcedColors, moreContrast, textZoom = 1}) {
   return {
     'intl.accept_languages': locale,
     'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+    // Its own colours for every page, as Windows' High Contrast has them.
+    ...(forcedColors ? {'browser.display.document_color_use': 2} : {}),
+    ...(moreContrast ? {'ui.useAccessibilityTheme': 1} : {}),
+    // Text alone enlarged, as its Zoom Text Only does, by the system's text
+    // scale.
+    ...(textZoom !== 1 ? {'ui.textScaleFactor': Math.round(100 * textZoom), 'browser.display.os-zoom-behavior': 2} : {}),
     // A phone's finger: coarse, no hover, with touch events.
     ...(touch ? {'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
       'dom.w3c_touch_events.enabled': 1} : {}),

@@ -108,9 +108,12 @@ async function closeSession({browser, groups, log}) {
 }
 
 // Why a test cannot run here at all, if it cannot.
-export function cannot({viewport, touch}) {
+export function cannot({viewport, touch, forcedColors, moreContrast, textZoom = 1}) {
   if (touch && viewport.width >= kNarrowestWindow) {
     return 'no touch in WebKitGTK, and a window this wide with a fine pointer is rightly the designed window';
+  }
+  if (forcedColors || moreContrast || textZoom !== 1) {
+    return 'WebKitGTK can be given neither forced colours, more contrast nor text-only zoom';
   }
   return undefined;
 }
