@@ -133,10 +133,11 @@ def reading_order(widgets, tab_order):
 
 
 def layout(ui_path):
-    """The window's title, its controls' markup in reading order, and the CSS
-    that lays it out: as designed where a mouse points and the screen is wide
-    enough for the designed font to be legible; otherwise (touch, a narrow
-    screen) each control takes its place in touch.css's grid by its name."""
+    """The window's title, its controls' markup in reading order, the CSS of
+    their looks in either layout, and each layout as (media, CSS): as
+    designed where a mouse points and the screen is wide enough for the
+    designed font to be legible; otherwise (touch, a narrow screen) each
+    control takes its place in touch.css's grid by its name."""
     root = ET.parse(ui_path).getroot()
     form = root.find("widget")
     title = text_of(form, "windowTitle")
@@ -166,12 +167,16 @@ def layout(ui_path):
             both.append(f"{target}{{{';'.join(looks)}}}")
         touch.append(f"{target}{{grid-area:{w.get('name')}}}")
     legible = width * LEGIBLE_PX / base_font
-    css = "\n".join(both + [
-        f"@media not all and (pointer:coarse){{@media (min-width:{legible:.2f}px){{",
-        *designed, (HERE / "designed.css").read_text().strip(), "}}",
-        # Exactly where the designed layout does not apply: no width between.
-        f"@media (pointer:coarse),not all and (min-width:{legible:.2f}px){{",
-        *touch, (HERE / "touch.css").read_text().strip(), "}"])
+    # Each layout in a style of its own, under a media query that is exactly
+    # the other's complement (no width between), for start.js to switch to
+    # the one for touch where the designed window's text does not fit it.
+    wide = f"(min-width:{legible:.2f}px)"
+    layouts = {
+        "designed": (f"(pointer:fine) and {wide},(pointer:none) and {wide}",
+                     "\n".join([*designed, (HERE / "designed.css").read_text()])),
+        "touch": (f"(pointer:coarse),not all and {wide}",
+                  "\n".join([*touch, (HERE / "touch.css").read_text()])),
+    }
     slots = slots_of(root)
     # The banner's instruction describes the first focus, from the markup on:
     # set by a script, it could reach a screen reader as a change after the
@@ -179,7 +184,7 @@ def layout(ui_path):
     controls = "\n".join(control_html(w, slots, w.get("name") in tab_order,
                                        BANNER if w.get("name") == tab_order[0] else None)
                           for w in ordered)
-    return title, controls, css
+    return title, controls, "\n".join(both), layouts
 
 
 def page_files():
@@ -225,15 +230,17 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
     kept, made = page_files()
-    title, controls, layout_css = layout(TOP / "resources" / "conv.ui")
-    # The dark colours last: they hold in either layout.
-    style = compact("\n".join([(HERE / "style.css").read_text(), layout_css,
-                                (HERE / "dark.css").read_text()]))
+    title, controls, looks, layouts = layout(TOP / "resources" / "conv.ui")
+    # The look either layout shares, each layout, then the dark and the
+    # contrasted colours last: they hold in either layout.
+    styles = [("", compact("\n".join([(HERE / "style.css").read_text(), looks]))),
+              *((f' id="{name}" media="{media}"', compact(css)) for name, (media, css) in layouts.items()),
+              ("", compact("\n".join([(HERE / "dark.css").read_text(), (HERE / "contrast.css").read_text()])))]
     start = compact((HERE / INLINE_SCRIPT).read_text())
     page = (HERE / "index.html").read_text()
     page = (page.replace("{{title}}", html.escape(title))
-            .replace("{{style-hash}}", source_hash(style))
-            .replace("{{style}}", style)
+            .replace("{{style-hash}}", " ".join(source_hash(css) for _, css in styles))
+            .replace("{{styles}}", "\n".join(f"<style{attributes}>{css}</style>" for attributes, css in styles))
             .replace("{{start-hash}}", source_hash(start))
             .replace("{{start}}", start)
             .replace("{{controls}}", controls))

@@ -146,6 +146,39 @@
     kinds.forEach(function (kind) { form.removeEventListener(kind, keep); });
     return early;
   };
+  // The window as designed gives way to the layout for touch wherever its
+  // text does not fit its design: a wider face than the designed one, or
+  // text that the reader's own settings enlarge or space out. Two controls
+  // that overlap by more than the pixel by which the design lays a caption
+  // over the top of its field, or one out of the window, say so: looked at
+  // as the page starts and whenever a control's size changes.
+  var designed = document.getElementById('designed'), forTouch = document.getElementById('touch');
+  var controls = [].slice.call(form.children).filter(function (control) { return control.id !== 'readout'; });
+  function crowded() {
+    if (!matchMedia(designed.media).matches) return false;
+    var frame = form.getBoundingClientRect();
+    var boxes = controls.map(function (control) { return control.getBoundingClientRect(); });
+    return boxes.some(function (a, i) {
+      if (a.width && (a.left < frame.left - 1 || a.right > frame.right + 1 || a.bottom > frame.bottom + 1)) {
+        return true;
+      }
+      return boxes.slice(i + 1).some(function (b) {
+        return Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1.5 &&
+          Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1.5;
+      });
+    });
+  }
+  function reflowIfCrowded() {
+    if (!crowded()) return false;
+    designed.media = 'not all';
+    forTouch.media = 'all';
+    return true;
+  }
+  if (!reflowIfCrowded()) {
+    var sizes = new ResizeObserver(function () { if (reflowIfCrowded()) sizes.disconnect(); });
+    controls.forEach(function (control) { sizes.observe(control); });
+  }
+
   // The banner's instruction is heard once, with the window: a screen
   // reader reads it with the first focus, which the hours have, described
   // by it in the markup until the focus leaves them.
