@@ -15,6 +15,7 @@
 #                   it ends. Its apt has a folder of its own in the layer,
 #                   so that runs side by side never meet on apt's lock.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 layer= archives=
 while [[ ${1:-} == --* ]]; do
   case $1 in
@@ -27,8 +28,6 @@ done
 root=${1:?"usage: $0 [--layer LAYER] [--archives DIR] ROOT COMMAND..."}
 shift
 if [ -z "${ZENTREL_IN_NAMESPACE:-}" ]; then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   exec "${as_root[@]}" env ZENTREL_IN_NAMESPACE=1 unshare --mount --propagation private \
     bash "$0" ${layer:+--layer "$layer"} ${archives:+--archives "$archives"} "$root" "$@"
 fi
