@@ -21,9 +21,14 @@ mkdir "$work/bin" # the desktop's browser, as the link asks for it
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
+# Built with a leak checker, the program unwinds whole stacks, for the
+# suppressions to see through Qt's frames.
+suppressions=$(realpath "$here/../../testing/screen_reader_leaks.supp")
 listen
 note_today
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=it_IT.UTF-8 PATH=$work/bin:$PATH \
   tied "${on_today[@]}" "$program" & pid=$!
 expect "the window" "Zentrel v1.0"
 expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo trascorso"
