@@ -11,10 +11,11 @@
 #   expect NAME TEXT          fails, naming NAME, unless TEXT is heard soon
 #                             after listen (after "$checking: " if set)
 #   expect_once NAME TEXT PART  and, a while later, PART heard once only
-#   hear_a_workout            from the hours: an hour, 12 km and 70 kg typed,
-#                             the speeds heard as they are announced; an "a"
+#   hear_a_workout            from the hours: the workout of a shared
+#                             scenario typed, its speeds heard as they are
+#                             announced, in the Italian decimal comma; an "a"
 #                             after the weight, before its results are
-#                             announced, brings the report
+#                             announced, brings the report: $mistyped
 #   hear_the_weights_results  the weight's results, announced once the report
 #                             is dismissed, once, and nothing told before again
 #   note_today, on_today      the day the program starts on, and the command
@@ -108,8 +109,14 @@ expect_once() {
     fail "${checking:+$checking: }$1: heard more than once: '$(heard_since)'"
 }
 
+# The workout heard: what a shared scenario types and shows, in Italian.
+heard_workout="an hour for 12 km and 70 kg: the m/s a recurring decimal"
+workout() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/expected.py" "$heard_workout" "$@" --decimal ,; }
+
 hear_the_weights_results() {
-  expect_once "fat and calories, after the report" "Grassi gr. 42. Calorie 756" "Grassi"
+  local fat calories
+  fat=$(workout texts etGrassi) calories=$(workout texts etCal)
+  expect_once "fat and calories, after the report" "Grassi gr. $fat. Calorie $calories" "Grassi"
   ! heard "Km/h" || fail "${checking:+$checking: }the speeds, heard again after the report: '$(heard_since)'"
 }
 
@@ -167,15 +174,19 @@ finish_hearing() {
 }
 
 hear_a_workout() {
+  local hours distance weight speed mtsec
+  hours=$(workout typed etOre) distance=$(workout typed etKm) weight=$(workout typed etPeso)
+  # The km/h as its tooltip has it, the pace on a line of its own.
+  speed=$(workout tooltips etKmh | sed -z 's/\n$//; s/\n/, /g') mtsec=$(workout texts etMtsec)
   listen
-  xdotool type --delay 150 1
+  xdotool type --delay 150 "$hours"
   press Tab Tab Tab
   expect "tabbing to the distance" "Km percorsi"
   listen
-  xdotool type --delay 250 12 # slower than a screen reader merges events, faster than a pause
-  expect_once "a change of the speeds, announced once the typing paused" \
-    "Km/h 12, Passo: 5:00 /km. mt/sec 3,33333333333333" "Km/h"
+  xdotool type --delay 250 "$distance" # slower than a screen reader merges events, faster than a pause
+  expect_once "a change of the speeds, announced once the typing paused" "Km/h $speed. mt/sec $mtsec" "Km/h"
   listen
   press Tab
-  xdotool type --delay 150 70a # the fault before the typing pauses
+  mistyped=${weight}a
+  xdotool type --delay 150 "$mistyped" # the fault before the typing pauses
 }

@@ -1,15 +1,14 @@
 // The scenarios of behaviours.json, which the page's tests run too, driven
 // into the shown window with real clicks and keys. Clicks go through the
 // window system, as a person's do, so a report up blocks the window.
+#include "shared_scenario.h"
 #include "url_recorder.h"
 #include "window_fixture.h"
 
 #include "figures/number_text.h"
 #include "window/month_grid.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 
@@ -20,13 +19,8 @@
 namespace zentrel::test {
 namespace {
 
-QJsonObject Table() {
-  QFile file(QStringLiteral(":/behaviours.json"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QJsonDocument::fromJson(file.readAll()).object();
-}
-QJsonArray Scenarios() { return Table().value("scenarios").toArray(); }
-QJsonObject Holds() { return Table().value("holds").toObject(); }
+QJsonArray Scenarios() { return BehavioursTable().value("scenarios").toArray(); }
+QJsonObject Holds() { return BehavioursTable().value("holds").toObject(); }
 
 // Whether the steps look for a report: one answered, up, or shown.
 bool BringsReports(const QJsonArray &steps) {

@@ -10,8 +10,6 @@
 #include <QMenu>
 #include <QToolTip>
 
-#include <map>
-
 namespace zentrel::test {
 namespace {
 
@@ -49,46 +47,31 @@ protected:
   QString toolTip(const char *name) { return field(name)->toolTip(); }
 };
 
-TEST_F(ResultToolTipTest, EachResultShowsItsWholeFigure) {
+// What each tooltip holds, the pace with it, is the shared scenarios'
+// (behaviours.json); a screen reader reads the same as the description, a
+// negative speed's and a fault's left tooltip too.
+TEST_F(ResultToolTipTest, EachResultsDescriptionIsItsToolTip) {
+  const auto describedAsShown = [&](const char *when) {
+    for (const char *name : kResults) {
+      QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field(name));
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->text(QAccessible::Description), toolTip(name)) << name << ", " << when;
+    }
+  };
+  describedAsShown("from the start");
   typeInto("etOre", "1");
   typeInto("etKm", "10");
   typeInto("etPeso", "70");
-  const std::map<std::string, QString> expected = {
-      {"etKmh", "10\nPasso: 6:00 /km"},
-      {"etMtsec", "2.77777777777778"},
-      {"etGrassi", "35"},
-      {"etCal", "630"},
-  };
-  for (const auto &[name, tip] : expected) {
-    EXPECT_EQ(toolTip(name.c_str()), tip) << name;
-    // What a screen reader reads as the field's description.
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field(name.c_str()));
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Description), tip) << name;
-  }
-}
-
-TEST_F(ResultToolTipTest, FollowTheFiguresAndTheReset) {
-  for (const char *name : kResults) EXPECT_EQ(toolTip(name), "0") << name << ", from the start";
-  typeInto("etMinuti", "50");
+  ASSERT_TRUE(toolTip("etKmh").contains('\n')) << "no pace";
+  describedAsShown("with the pace");
+  typeInto("etOre", "-1");
   typeInto("etKm", "10");
-  EXPECT_EQ(toolTip("etKmh"), "12\nPasso: 5:00 /km");
-  typeInto("etMinuti", "-50");
-  typeInto("etKm", "10"); // a negative speed has no pace
-  EXPECT_EQ(toolTip("etKmh"), "-12");
-  EXPECT_EQ(toolTip("etMtsec"), "-3.33333333333333");
-  QTest::mouseClick(control<QPushButton>("BotAzzera"), Qt::LeftButton);
-  for (const char *name : kResults) EXPECT_EQ(toolTip(name), "0") << name;
-}
-
-TEST_F(ResultToolTipTest, AFaultLeavesTheToolTipsWithTheirFields) {
+  ASSERT_EQ(toolTip("etKmh"), field("etKmh")->text());
+  describedAsShown("with no pace");
   reports.expected = true;
-  typeInto("etOre", "1");
-  typeInto("etKm", "36");
   typeInto("etKm", "");
-  EXPECT_EQ(reports.texts(), QStringList{"'' is not a valid floating point value."});
-  EXPECT_EQ(toolTip("etKmh"), "36\nPasso: 1:40 /km");
-  EXPECT_EQ(toolTip("etMtsec"), "10");
+  ASSERT_EQ(reports.texts().size(), 1);
+  describedAsShown("after a fault");
 }
 
 // The fields are disabled; hovering one in the active window still shows it.
@@ -119,7 +102,8 @@ TEST_F(ResultCopyTest, ARightClickOnAResultCopiesItsWholeFigure) {
   typeInto("etOre", "3");
   typeInto("etKm", "10");
   QLineEdit *mtsec = field("etMtsec");
-  ASSERT_EQ(mtsec->text(), "0.925925925925925");
+  const QString whole = mtsec->text(); // wider than the field shows it
+  ASSERT_GT(whole.size(), 8);
   QGuiApplication::clipboard()->clear();
   QStringList offered;
   QTimer::singleShot(0, [&] {
@@ -132,7 +116,7 @@ TEST_F(ResultCopyTest, ARightClickOnAResultCopiesItsWholeFigure) {
   rightClick(mtsec);
   QCoreApplication::processEvents();
   EXPECT_EQ(offered, QStringList{"Copia"});
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.925925925925925");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
   EXPECT_FALSE(mtsec->isEnabled());
   // The window's own focus: the offscreen platform gives no activation back.
   ASSERT_NE(window().focusWidget(), nullptr);

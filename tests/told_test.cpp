@@ -3,6 +3,7 @@
 // where the bridge would have sent it (tests/e2e/told_e2e.sh). Orca's own
 // speech is checked in tests/e2e/screen_reader_e2e.sh; here, exactly what it
 // is given.
+#include "shared_scenario.h"
 #include "window/conv.h"
 #include "window/month_grid.h"
 #include "window_fixture.h"
@@ -107,26 +108,43 @@ TEST_F(ToldTest, TheInstructionOnceWithTheWindow) {
   EXPECT_EQ(recorder->announcements(), QStringList{instruction});
 }
 
+// The workout told: what a shared scenario types and shows.
+const SharedScenario &Workout() {
+  static const SharedScenario workout("an hour for 12 km and 70 kg: the m/s a recurring decimal");
+  return workout;
+}
+// What is told of the speeds: the km/h as its tooltip has it, the pace on a
+// line of its own, and the m/s; and of fat and calories.
+QString SpeedsTold() {
+  return "Km/h " + Workout().expected("tooltips", "etKmh").replace('\n', ", ") + ". mt/sec " +
+         Workout().expected("texts", "etMtsec");
+}
+QString BurnedTold() {
+  return "Grassi gr. " + Workout().expected("texts", "etGrassi") + ". Calorie " +
+         Workout().expected("texts", "etCal");
+}
+
 // One message for the latest figures, of the results that changed, under
 // their captions, with the pace.
 TEST_F(ToldTest, TheResultsOnceTheTypingPauses) {
+  ASSERT_TRUE(Workout().found());
   ASSERT_TRUE(announced(1)); // the instruction
   recorder->told.clear();
-  typeInto("etMinuti", "50");
-  typeInto("etKm", "10"); // two changes of the speeds, close together
+  typeInto("etOre", Workout().typed("etOre"));
+  typeInto("etKm", Workout().typed("etKm")); // changes of the speeds, close together
+  ASSERT_GT(Workout().typed("etKm").size(), 1);
   ASSERT_TRUE(announced(1));
-  EXPECT_EQ(recorder->announcements(),
-            QStringList{"Km/h 12, Passo: 5:00 /km. mt/sec 3.33333333333333"});
-  typeInto("etPeso", "70");
+  EXPECT_EQ(recorder->announcements(), QStringList{SpeedsTold()});
+  typeInto("etPeso", Workout().typed("etPeso"));
   ASSERT_TRUE(announced(2));
-  EXPECT_EQ(recorder->announcements().last(), "Grassi gr. 35. Calorie 630");
+  EXPECT_EQ(recorder->announcements().last(), BurnedTold());
 }
 
 // Held back while a report is up, and told once it is dismissed.
 TEST_F(ToldTest, ResultsWaitForTheReport) {
   ASSERT_TRUE(announced(1)); // the instruction
-  typeInto("etOre", "1");
-  typeInto("etKm", "12");
+  typeInto("etOre", Workout().typed("etOre"));
+  typeInto("etKm", Workout().typed("etKm"));
   ASSERT_TRUE(announced(2));
   recorder->told.clear();
   reports.expected = true;
@@ -135,10 +153,10 @@ TEST_F(ToldTest, ResultsWaitForTheReport) {
     QTest::qWait(1000); // twice the typing's pause
     toldUnderTheReport = recorder->announcements();
   };
-  typeInto("etPeso", "70a"); // the fault before the weight's results are told
+  typeInto("etPeso", Workout().typed("etPeso") + "a"); // the fault before its results are told
   EXPECT_TRUE(toldUnderTheReport.isEmpty()) << toldUnderTheReport.join(" | ").toStdString();
   ASSERT_TRUE(announced(1));
-  EXPECT_EQ(recorder->announcements(), QStringList{"Grassi gr. 42. Calorie 756"});
+  EXPECT_EQ(recorder->announcements(), QStringList{BurnedTold()});
 }
 
 // Tabbed into, the calendar moves the reader onto its chosen day; a move
@@ -179,12 +197,11 @@ TEST_F(ToldTest, TheNotificationEndsWithItsWindow) {
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   QAccessible::Id notification = 0;
-  QTest::qWaitFor([&] {
+  ASSERT_TRUE(QTest::qWaitFor([&] {
     for (const Told &t : recorder->told)
       if (t.notification != 0) notification = t.notification;
     return notification != 0;
-  });
-  ASSERT_NE(notification, 0u);
+  })) << "no notification shown";
   ASSERT_TRUE(QAccessible::accessibleInterface(notification)->isValid());
   bool asked = false;
   QObject::connect(form, &QObject::destroyed, [&] {

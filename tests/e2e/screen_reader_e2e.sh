@@ -35,7 +35,7 @@ expect "the instruction, with the window" "Inserire i Km percorsi ed il tempo tr
 expect "the focus in the hours" "Ore"
 
 hear_a_workout
-expect "the report" "'70a' is not a valid floating point value."
+expect "the report" "'$mistyped' is not a valid floating point value."
 listen
 press Return
 expect "the focus back after the report" "Peso Kg"

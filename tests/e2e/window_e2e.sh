@@ -24,17 +24,29 @@ xprop -id "$id" WM_CLASS | grep -q '"zentrel", "Zentrel"' || fail "window class:
 motif_hints() { [ "$(xprop -id "$id" _MOTIF_WM_HINTS)" = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x1e, 0x0, 0x0" ]; }
 until_true motif_hints || fail "frame hints: $(xprop -id "$id" _MOTIF_WM_HINTS)"
 
+# The workout is a shared scenario's: what it types, and what it expects.
+workout="an hour for 36 km and 70 kg: each result with its whole figure, the km/h with the pace"
+scenario() { /usr/bin/python3 "$here/../../testing/expected.py" "$@"; }
+hours=$(scenario "$workout" typed etOre) distance=$(scenario "$workout" typed etKm)
+weight=$(scenario "$workout" typed etPeso)
+speeds="Km/h=$(scenario "$workout" texts etKmh)"$'\n'"mt/sec=$(scenario "$workout" texts etMtsec)"
+burned="Grassi gr.=$(scenario "$workout" texts etGrassi)"$'\n'"Calorie=$(scenario "$workout" texts etCal)"
+# read_fields.py writes a description's line breaks as \n.
+described() { scenario "$workout" tooltips "$1" | sed -z 's/\n$//; s/\n/\\n/g'; }
+kmh_described=$(described etKmh) mtsec_described=$(described etMtsec)
+descriptions="Km/h:description=$kmh_described"$'\n'"mt/sec:description=$mtsec_described"
+reported_text=$(scenario "a distance in no time at all" reports)
+
 xdotool windowfocus --sync "$id"
 until_true reads_back $'Ore:focus=focused' Ore:focus || fail "the hours have no focus: $read_back"
-xdotool type --delay 30 1          # hours: the selected "0" is replaced
+xdotool type --delay 30 "$hours"   # the selected "0" is replaced
 xdotool key --delay 30 Tab Tab Tab # to the distance
-xdotool type --delay 30 36
-until_true reads_back $'Ore=1\nKm percorsi=36\nKm/h=36\nmt/sec=10' Ore "Km percorsi" Km/h mt/sec ||
+xdotool type --delay 30 "$distance"
+until_true reads_back "Ore=$hours"$'\n'"Km percorsi=$distance"$'\n'"$speeds" Ore "Km percorsi" Km/h mt/sec ||
   fail "fields read back as: $read_back"
 # Each result's tooltip is its description: the whole figure, and the pace.
 read_back=$(/usr/bin/python3 "$here/read_fields.py" Km/h:description mt/sec:description)
-expected=$'Km/h:description=36\\nPasso: 1:40 /km\nmt/sec:description=10'
-[ "$read_back" = "$expected" ] || fail "descriptions read back as: $read_back"
+[ "$read_back" = "$descriptions" ] || fail "descriptions read back as: $read_back, not $descriptions"
 
 # Hovering the disabled km/h field of the active window shows its tooltip.
 tooltips() {
@@ -51,8 +63,8 @@ xdotool mousemove --window "$id" $(point_in Calendar1) # off the results again
 
 # The weight: fat and calories.
 xdotool key --delay 30 Tab
-xdotool type --delay 30 70
-until_true reads_back $'Grassi gr.=126\nCalorie=2268' "Grassi gr." Calorie || fail "fields read back as: $read_back"
+xdotool type --delay 30 "$weight"
+until_true reads_back "$burned" "Grassi gr." Calorie || fail "fields read back as: $read_back"
 
 # No time at all, and a distance over it: reported, and OK goes on.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab
@@ -60,7 +72,7 @@ xdotool type --delay 30 0
 xdotool key --delay 30 Tab Tab Tab
 xdotool type --delay 30 5
 report() { /usr/bin/python3 "$here/read_fields.py" report; }
-reported() { [ "$(report)" = "report=Floating point division by zero." ]; }
+reported() { [ "$(report)" = "report=$reported_text" ]; }
 until_true -t 10 reported || fail "no report of the division by zero: $(report)"
 xdotool key --delay 30 Return
 dismissed() { [ "$(report)" = "report=<none>" ]; }

@@ -31,12 +31,20 @@ for unwanted in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
   [[ $actions != *" $unwanted "* ]] || fail "$unwanted is allowed:$actions"
 done
 
+# A shared scenario's workout, its distance typed in two parts, one before
+# the window is minimized, the other after it comes back.
+workout="an hour for 36 km and 70 kg: each result with its whole figure, the km/h with the pace"
+scenario() { /usr/bin/python3 "$here/../../testing/expected.py" "$workout" "$@"; }
+hours=$(scenario typed etOre) distance=$(scenario typed etKm)
+speeds="Km/h=$(scenario texts etKmh)"$'\n'"mt/sec=$(scenario texts etMtsec)"
+before=${distance:0:1} after=${distance:1}
+
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
 until_true reads_back 'Ore:focus=focused' Ore:focus || fail "the hours have no focus: $read_back"
-xdotool type --delay 30 1          # hours
+xdotool type --delay 30 "$hours"
 xdotool key --delay 30 Tab Tab Tab # to the distance, where the focus stays
-xdotool type --delay 30 36
-until_true reads_back 'Km percorsi=36' "Km percorsi" || fail "the distance reads back as: $read_back"
+xdotool type --delay 30 "$before"
+until_true reads_back "Km percorsi=$before" "Km percorsi" || fail "the distance reads back as: $read_back"
 
 task_bar minimize "$id"
 until_true test "$(task_bar state "$id")" = Iconic || fail "not iconified"
@@ -46,8 +54,8 @@ until_true test "$(task_bar state "$id")" = Normal || fail "not restored"
 until_true viewable "$id" || fail "not shown after restoring"
 until_true reads_back 'Km percorsi:focus=focused' "Km percorsi:focus" ||
   fail "the distance has no focus after restoring: $read_back"
-xdotool type --delay 30 0 # lands at the caret in the distance: 360
-until_true reads_back $'Ore=1\nKm percorsi=360\nKm/h=360\nmt/sec=100' Ore "Km percorsi" Km/h mt/sec ||
+xdotool type --delay 30 "$after" # lands at the caret in the distance
+until_true reads_back "Ore=$hours"$'\n'"Km percorsi=$distance"$'\n'"$speeds" Ore "Km percorsi" Km/h mt/sec ||
   fail "after restoring, fields read back as: $read_back"
 
 task_bar close "$id"

@@ -80,6 +80,18 @@ expect_field() { # name expected
   until_true -t 15 reads "$1" "$2" || fail "$1 reads '$got', not '$2'"
 }
 
+# The workouts are shared scenarios': what they type, and what they expect.
+scenario() { /usr/bin/python3 "$top/testing/expected.py" "$@"; }
+workout="an hour for 36 km and 70 kg: each result with its whole figure, the km/h with the pace"
+hours=$(scenario "$workout" typed etOre) distance=$(scenario "$workout" typed etKm)
+weight=$(scenario "$workout" typed etPeso)
+declare -A shown
+for result in etKmh etMtsec etGrassi etCal; do shown[$result]=$(scenario "$workout" texts "$result"); done
+marathon="a marathon in an hour: a distance with decimals, and the same speed"
+marathon_hours=$(scenario "$marathon" typed etOre)
+marathon_distance=$(scenario "$marathon" typed etKm --decimal ,)
+marathon_speed=$(scenario "$marathon" texts etKmh --decimal ,)
+
 start C.UTF-8
 probe frame >"$work/frame"
 expect_frame() { # name value
@@ -101,16 +113,13 @@ expect_frame owner-tool-window no
 expect_frame owner-minimize-box yes
 echo "frame: $(tr '\n' ';' <"$work/frame")"
 client_offset
-xdotool type --delay 50 1           # hours: the selected "0" is replaced
+xdotool type --delay 50 "$hours"    # the selected "0" is replaced
 xdotool key --delay 50 Tab Tab Tab  # to the distance
-xdotool type --delay 50 36
+xdotool type --delay 50 "$distance"
 xdotool key --delay 50 Tab          # to the weight
-xdotool type --delay 50 70
-expect_field etKmh 36
-expect_field etMtsec 10
-expect_field etGrassi 126
-expect_field etCal 2268
-echo "results: 36, 10, 126, 2268"
+xdotool type --delay 50 "$weight"
+for result in etKmh etMtsec etGrassi etCal; do expect_field $result "${shown[$result]}"; done
+echo "results: ${shown[*]}"
 
 # Minimize on the task-bar entry hides the window; Restore brings it back
 # with the same texts.
@@ -126,11 +135,11 @@ probe restore
 until_frame owner-minimized no
 until_frame visible yes
 find_window 20 --onlyvisible >/dev/null || fail "not shown again"
-expect_field etKmh 36
-expect_field etCal 2268
+expect_field etKmh "${shown[etKmh]}"
+expect_field etCal "${shown[etCal]}"
 echo "minimized and restored from the task-bar entry"
 
-xdotool type --delay 50 x           # the weight becomes "70x"
+xdotool type --delay 50 x           # the weight is no number now
 # The report is the shown window captioned "Zentrel" that has a size: the
 # task-bar entry has the same caption, and Wine maps it as a 1x1 window.
 report() {
@@ -149,7 +158,7 @@ grep -Eq "is not [a4@] valid floating point value" <<<"$text" || fail "the repor
 xdotool windowactivate --sync "$report" key Return
 dismissed() { ! report >/dev/null; }
 until_true dismissed || fail "the report is still shown"
-expect_field etCal 2268 # left as it was
+expect_field etCal "${shown[etCal]}" # left as it was
 echo "report: $text"
 
 read -r x y <<<"$(point_in Label7 13 6)"
@@ -161,10 +170,10 @@ close
 
 start it_IT.UTF-8
 client_offset
-xdotool type --delay 50 1
+xdotool type --delay 50 "$marathon_hours"
 xdotool key --delay 50 Tab Tab Tab
-xdotool type --delay 50 42,195
-expect_field etKmh 42,195
-echo "Italian locale: 42,195 km in an hour is 42,195 km/h"
+xdotool type --delay 50 "$marathon_distance"
+expect_field etKmh "$marathon_speed"
+echo "Italian locale: $marathon_distance km in $marathon_hours h is $marathon_speed km/h"
 close task-bar
 echo "1 passed, 0 failed"

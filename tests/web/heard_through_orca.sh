@@ -102,10 +102,10 @@ press Insert+KP_Enter
 expect "the window's title" "Zentrel v1.0"
 
 hear_a_workout
-expect "the report, its caption and message" "Zentrel '70a' is not a valid floating point value."
+expect "the report, its caption and message" "Zentrel '$mistyped' is not a valid floating point value."
 listen
 press Return
-expect "the focus back after the report" "Peso Kg entry 70a"
+expect "the focus back after the report" "Peso Kg entry $mistyped"
 expect "typing again after the report" "Focus mode"
 hear_the_weights_results
 
