@@ -9,7 +9,8 @@
 - CONTRIBUTING's table of CI stages (`| stage |`, each stage's whole name in
   backticks) names exactly the stages .ci/run runs, and .ci/run describes
   each on the line above it ("# NAME: what it checks").
-The tree is what git would keep: .gitignore's patterns leave out the rest.
+The tree is what git would keep: .gitignore's patterns, and any folder that
+holds a CMake build (a package's obj-* too), leave out the rest.
 Prints each finding with its document and line, and fails if there is one.
 Usage: docs_check.py [TOP]"""
 import fnmatch
@@ -41,6 +42,8 @@ class Tree:
                     continue
                 relative = entry.relative_to(top).as_posix()
                 if is_dir:
+                    if (entry / "CMakeCache.txt").exists():
+                        continue  # a build, whatever its name: made, not kept
                     self.folders.add(relative)
                     todo.append(entry)
                 else:

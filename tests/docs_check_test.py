@@ -43,8 +43,8 @@ class DocsCheckTest(unittest.TestCase):
             (self.top / name).parent.mkdir(parents=True, exist_ok=True)
             (self.top / name).write_text("")
         # What a build leaves, which git ignores, as the check does.
-        (self.top / ".gitignore").write_text("build*/\nobj-*/\n")
-        self.write("obj-x86_64-linux-gnu/CMakeCache.txt", "")
+        (self.top / ".gitignore").write_text("build/\n")
+        self.write("build/test/CMakeCache.txt", "")
         self.write("CONTRIBUTING.md", CONTRIBUTING)
         self.write(".ci/run", RUN)
 
@@ -93,6 +93,13 @@ class DocsCheckTest(unittest.TestCase):
     def test_a_top_folder_no_doc_names(self):
         self.write("bench/speed.cpp", "")
         self.assertEqual(self.found(), ["CONTRIBUTING.md: the folder bench/ is named nowhere"])
+
+    def test_a_build_is_no_folder_of_the_tree(self):
+        # A source package keeps no .gitignore, and its build has a name of its own.
+        (self.top / ".gitignore").unlink()
+        self.write("obj-x86_64-linux-gnu/CMakeCache.txt", "")
+        self.write("obj-x86_64-linux-gnu/tests/CTestTestfile.cmake", "")
+        self.assertEqual(self.found(), [])
 
     def test_what_is_made_is_not_looked_for(self):
         self.edit("CONTRIBUTING.md", "`build/ARCH/`", "`build/web/sw.js`, at http://localhost:8000/sw.js")
