@@ -9,6 +9,7 @@ import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {clickOn, fromServiceWorker, pageFolder} from '../../../testing/web/browser.mjs';
+import {sharedScenario} from './scenarios.mjs';
 import {controlled, session, test, value} from './session.mjs';
 
 const app = session();
@@ -18,9 +19,13 @@ const notice = (tab) => tab.evaluate(() => {
   return shown.hidden ? null : shown.textContent;
 });
 
-async function typeDistance(tab, text) {
+// A workout that proves the figures work, as a shared scenario types it
+// and what it shows of it.
+const workout = sharedScenario('an hour for 36 km and 70 kg: each result with its whole figure, the km/h with the pace');
+const speed = workout.expected('texts', 'etMtsec');
+async function typeDistance(tab, text = workout.typed('etKm')) {
   await clickOn(tab, 'etOre');
-  await tab.type('1');
+  await tab.type(workout.typed('etOre'));
   await clickOn(tab, 'etKm');
   await tab.press('Control+A');
   await tab.type(text);
@@ -58,8 +63,8 @@ describe('a module that does not load is said in the page, and the next visit re
       tab.server.close();
       await tab.reload();
       assert.equal(await notice(tab), null);
-      await typeDistance(tab, '36');
-      assert.equal(await value(tab, 'etMtsec'), '10');
+      await typeDistance(tab);
+      assert.equal(await value(tab, 'etMtsec'), speed);
       await tab.close();
     });
   }
@@ -111,9 +116,9 @@ test('the Content-Security-Policy admits all the page does, and no script of any
     window.violations = [];
     document.addEventListener('securitypolicyviolation',
       (event) => window.violations.push(event.violatedDirective + ' ' + event.blockedURI));`});
-  await typeDistance(tab, '36x'); // the figures, and a report
+  await typeDistance(tab, `${workout.typed('etKm')}x`); // the figures, and a report
   await tab.press('Enter');
-  assert.equal(await value(tab, 'etMtsec'), '10');
+  assert.equal(await value(tab, 'etMtsec'), speed);
   assert.deepEqual(await tab.evaluate(() => window.violations), []);
   const ran = await tab.evaluate(() => {
     const script = document.createElement('script');

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
 import {clickOn, phones, pointOn, standingIn} from '../../../testing/web/browser.mjs';
-import {act, behaviours, checks, openOn, reportOpen, steps, todayOf} from './scenarios.mjs';
+import {act, behaviours, checks, openOn, reportOpen, sharedScenario, steps, todayOf} from './scenarios.mjs';
 import {contrast, controlled, session, shots, test, value} from './session.mjs';
 
 // The window as its description lays it out.
@@ -129,12 +129,22 @@ describe('the layout', () => {
   });
 });
 
+// Workouts as shared scenarios type them, and what they show: in a
+// locale's decimal mark, and in any.
+const marathonIn = (decimal) => sharedScenario('a marathon in an hour: a distance with decimals, and the same speed',
+  {decimal});
+const workout = sharedScenario('an hour for 36 km and 70 kg: each result with its whole figure, the km/h with the pace');
+async function typeWorkout(tab, shown = workout) {
+  for (const field of ['etOre', 'etKm']) await typeInto(tab, field, shown.typed(field));
+}
+
 test('an Italian browser reads and writes the decimal comma and names the days in Italian', async () => {
   const tab = await app.open({locale: 'it-IT'});
-  await typeInto(tab, 'etOre', '1');
-  await typeInto(tab, 'etKm', '42,195');
-  assert.equal(await value(tab, 'etKmh'), '42,195');
-  assert.equal(await value(tab, 'etMtsec'), '11,7208333333333');
+  const marathon = marathonIn(',');
+  await typeWorkout(tab, marathon);
+  for (const result of ['etKmh', 'etMtsec']) {
+    assert.equal(await value(tab, result), marathon.expected('texts', result));
+  }
   const days = await tab.evaluate(() => [...document.querySelectorAll('#Calendar1 th')].map((cell) => cell.textContent));
   assert.deepEqual(days, ['dom', 'lun', 'mar', 'mer', 'gio', 'ven', 'sab']);
   await tab.close();
@@ -169,7 +179,11 @@ test("a result's menu offers Copia, which copies its whole figure", async () => 
   assert.equal(await textOf(tab, '#copyMenu:not([hidden])'), 'Copia');
   assert.equal(await focused(tab), 'copyItem');
   await clickOn(tab, 'copyItem');
-  assert.deepEqual(await tab.evaluate(() => globalThis.copied), ['0.925925925925925']);
+  // Its whole figure, as its tooltip holds it: what that is, the shared
+  // scenarios hold.
+  const whole = await tab.evaluate(() => document.getElementById('etMtsec').title);
+  assert.ok(whole.length > 8, `the whole figure: '${whole}'`);
+  assert.deepEqual(await tab.evaluate(() => globalThis.copied), [whole]);
   assert.equal(await tab.evaluate(() => document.getElementById('copyMenu').hidden), true);
   assert.equal(await focused(tab), 'etKm');
   assert.equal(await tab.evaluate(() => document.getElementById('etMtsec').disabled), true);
@@ -180,7 +194,7 @@ test("a result's menu offers Copia, which copies its whole figure", async () => 
   const [cx, cy] = await pointOn(tab, '#Label4');
   await tab.click(cx, cy, {button: 'right'});
   assert.equal(await tab.evaluate(() => document.getElementById('copyMenu').hidden), true);
-  assert.deepEqual(await tab.evaluate(() => globalThis.copied), ['0.925925925925925']);
+  assert.deepEqual(await tab.evaluate(() => globalThis.copied), [whole], 'nothing more copied');
   await tab.close();
 });
 
@@ -203,9 +217,9 @@ test('of two quick changes of language, the second one wins', async () => {
     await new Promise((wait) => setTimeout(wait, 50));
   }
   assert.equal(await firstDay(), '日', 'the day names');
-  await typeInto(tab, 'etOre', '1');
-  await typeInto(tab, 'etKm', '10');
-  assert.equal(await value(tab, 'etMtsec'), '2.77777777777778', 'the decimal mark');
+  const marathon = marathonIn('.');
+  await typeWorkout(tab, marathon);
+  assert.equal(await value(tab, 'etMtsec'), marathon.expected('texts', 'etMtsec'), 'the decimal mark');
   await tab.close();
 });
 
@@ -213,9 +227,8 @@ test('a browser whose language is no language tag starts all the same, in the fo
   // As WebKitGTK names the C locale.
   const tab = await app.openServed({init: `Object.defineProperty(Navigator.prototype, 'language', {get: () => 'C'});`});
   assert.equal(await tab.evaluate(() => navigator.language), 'C');
-  await typeInto(tab, 'etOre', '1');
-  await typeInto(tab, 'etKm', '36');
-  assert.equal(await value(tab, 'etMtsec'), '10');
+  await typeWorkout(tab);
+  assert.equal(await value(tab, 'etMtsec'), workout.expected('texts', 'etMtsec'));
   await tab.close();
 });
 
@@ -224,9 +237,8 @@ test('after one visit the page works with its server gone', async () => {
   await controlled(tab);
   tab.server.close();
   await tab.reload();
-  await typeInto(tab, 'etOre', '1');
-  await typeInto(tab, 'etKm', '36');
-  assert.equal(await value(tab, 'etMtsec'), '10');
+  await typeWorkout(tab);
+  assert.equal(await value(tab, 'etMtsec'), workout.expected('texts', 'etMtsec'));
   await tab.close();
 });
 

@@ -6,6 +6,7 @@
 import {describe} from 'node:test';
 import assert from 'node:assert/strict';
 import {boxOf, cannotRun, clickOn, phones, standingIn} from '../../../testing/web/browser.mjs';
+import {sharedScenario} from './scenarios.mjs';
 import {session, shots, test} from './session.mjs';
 
 const kLegiblePx = 16, kTargetPx = 44;
@@ -94,18 +95,20 @@ async function typeWithTouch(tab, fields, {touch = true, paste = false} = {}) {
 }
 
 const portrait = {...phones['360 × 740'], locale: 'it-IT'};
+const workout = sharedScenario('an hour for 12 km and 70 kg: the m/s a recurring decimal', {decimal: ','});
 describe(`a result's whole figure and the pace need no mouse on a 360 × 740 phone${standingIn(portrait)}`, () => {
   test('a tap on a result shows all its tooltip holds under it, until the next tap', async () => {
     const tab = await app.open(portrait);
-    await typeWithTouch(tab, {etOre: '1', etMinuti: '12', etKm: '10,5', etPeso: '70'});
+    await typeWithTouch(tab, Object.fromEntries(['etOre', 'etKm', 'etPeso'].map((f) => [f, workout.typed(f)])));
     assert.equal(await readout(tab), null);
     await clickOn(tab, 'etMtsecTip', {touch: true});
-    assert.deepEqual(await readout(tab), {text: '2,43055555555556', readable: true});
+    assert.deepEqual(await readout(tab), {text: workout.expected('tooltips', 'etMtsec'), readable: true});
     await tab.screenshot(`${shots}/phone-readout.png`);
     await clickOn(tab, 'etKmhTip', {touch: true});
-    assert.deepEqual(await readout(tab), {text: '8,75\nPasso: 6:51 /km', readable: true});
+    const tooltip = workout.expected('tooltips', 'etKmh');
+    assert.deepEqual(await readout(tab), {text: tooltip, readable: true});
     // Screen readers read the same, as the result's description.
-    assert.equal(await tab.evaluate(() => document.getElementById('etKmh').title), '8,75\nPasso: 6:51 /km');
+    assert.equal(await tab.evaluate(() => document.getElementById('etKmh').title), tooltip);
     await clickOn(tab, 'etKmhTip', {touch: true});
     assert.equal(await readout(tab), null, 'a second tap on the result');
     await clickOn(tab, 'etGrassiTip', {touch: true});

@@ -13,6 +13,21 @@ export const spelled = (text) => (Array.isArray(text)
   ? text.map((piece) => (Array.isArray(piece) ? piece[0].repeat(piece[1]) : piece)).join('')
   : text);
 
+// For a test that drives the page its own way: what the named scenario last
+// types into a field, and what its last check of a kind ('texts',
+// 'tooltips') holds of it, with a locale's decimal mark; a result's text is
+// written down once, in the table.
+export function sharedScenario(name, {decimal = '.'} = {}) {
+  const scenario = behaviours.scenarios.find((s) => s.name === name);
+  assert.ok(scenario, `behaviours.json has no scenario '${name}'`);
+  const inLocale = (text) => text?.replaceAll('.', decimal);
+  return {
+    typed: (field) => inLocale(scenario.steps.findLast((step) => step.type === field)?.text),
+    expected: (check, field) => inLocale(scenario.steps.map((step) => step.expect?.[check]?.[field])
+      .findLast((text) => text !== undefined)),
+  };
+}
+
 // How many tabs the page has opened since RUN began: the EXPECTED number
 // however long a busy machine takes to open them, and any more a moment
 // after.
