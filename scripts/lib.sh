@@ -89,6 +89,24 @@ tied() {
   exec setpriv --pdeathsig "$signal" -- "$@"
 }
 
+# The command that runs COMMAND... in a process namespace of its own, where
+# it sees only its own processes and which ends whole with it: in
+# "${alone[@]}", empty where none can be made. In a chroot, whose root is no
+# mount point, the mounts keep the propagation they have (private, in
+# scripts/in-chroot.sh's); without the privilege, a user namespace gives it.
+#   own_process_namespace; "${alone[@]}" COMMAND...
+own_process_namespace() {
+  local namespace
+  alone=()
+  for namespace in "--propagation private" "--propagation unchanged" "--user --map-root-user"; do
+    # shellcheck disable=SC2086 # options
+    if unshare --pid --fork --mount-proc $namespace true 2>/dev/null; then
+      read -ra alone <<<"unshare --pid --fork --mount-proc $namespace --kill-child=KILL"
+      return
+    fi
+  done
+}
+
 # A new folder for the script's files, removed once the script and all it
 # started have ended, whatever they write on their way out: each holds it
 # open, as the end of a pipe to what removes it. scratch_folder VAR

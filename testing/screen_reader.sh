@@ -56,20 +56,12 @@ CONF
   # cannot end before stop_screen_reader kills it, so that the number it is
   # killed by is still its own; they end with it, as their parent's death
   # signal says. Where it can, all of it runs in a process namespace of its
-  # own, where Orca sees only its own processes (Debian 13's refuses to
-  # start while any process of the user is named orca, as another check's is
-  # on a busy machine) and which ends whole with it. In a chroot, whose root
-  # is no mount point, the mounts keep the propagation they have (private,
-  # in scripts/in-chroot.sh's); without the privilege, a user namespace
-  # gives it.
-  local alone=() namespace
-  for namespace in "--propagation private" "--propagation unchanged" "--user --map-root-user"; do
-    # shellcheck disable=SC2086 # options
-    if unshare --pid --fork --mount-proc $namespace true 2>/dev/null; then
-      read -ra alone <<<"unshare --pid --fork --mount-proc $namespace --kill-child=KILL"
-      break
-    fi
-  done
+  # own (own_process_namespace), where Orca sees only its own processes
+  # (Debian 13's refuses to start while any process of the user is named
+  # orca, as another check's is on a busy machine) and which ends whole
+  # with it.
+  local alone
+  own_process_namespace
   # Orca's own words in English, whatever language the program is given.
   tied "${alone[@]}" bash -c '
     dir=$1

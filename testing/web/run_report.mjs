@@ -1,8 +1,10 @@
 // After an engine's run of the page's tests: how long its sessions took to
 // start, and that none of the drivers, browsers and web processes it started
-// is left. Exits non-zero, naming them, if one is.
+// is left: run in the run's own process namespace (run_engine.sh), it finds
+// there nothing but the run's shell and itself. Exits non-zero, naming them,
+// if one is.
+import {execFileSync} from 'node:child_process';
 import {engine} from './browser.mjs';
-import {leftOver} from './engines/groups.mjs';
 import {startTimes} from './engines/start.mjs';
 
 const starts = startTimes();
@@ -14,8 +16,16 @@ if (times.length) {
   console.log(`${engine.name}: ${times.length} session starts, median ${seconds(median)}, ` +
     `longest ${seconds(times.at(-1))}${again ? `; ${again} on a second attempt` : ''}`);
 }
-const left = leftOver('run');
-if (left.length) {
-  console.log(`${engine.name}: the run left running: ${left.join('; ')}`);
-  process.exitCode = 1;
+if (process.env.ZENTREL_OWN_NAMESPACE) {
+  const ps = execFileSync('ps', ['-e', '-o', 'pid=,args='], {encoding: 'utf8'});
+  const left = ps.split('\n').map((line) => line.trim()).filter(Boolean)
+    .map((line) => ({pid: Number(line.split(' ')[0]), what: line}))
+    .filter(({pid}) => pid !== 1 && pid !== process.pid && pid !== process.ppid)
+    .filter(({what}) => !/^\d+ ps -e/.test(what));
+  if (left.length) {
+    console.log(`${engine.name}: the run left running: ${left.map(({what}) => what).join('; ')}`);
+    process.exitCode = 1;
+  }
+} else {
+  console.log(`${engine.name}: what the run left running is not checked: no process namespace could be made here`);
 }

@@ -3,30 +3,23 @@
 // ask for: a locale, a phone's screen and touch, the system's dark colours,
 // forced colours and more contrast; of all but text-only zoom, which it has
 // not.
-import {end} from './groups.mjs';
+import puppeteer from 'puppeteer-core';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
-import {profileFolder, puppeteer, removeWithBrowser, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
-const executable = process.env.CHROMIUM ?? '/usr/bin/chromium';
+const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-// Puppeteer's own flags, and ours, which keep Chromium off the network it
-// would otherwise call home to; as root, it starts only without its
-// sandbox. With LOG, the browser's own output, its logging on, goes to that
-// file. Resolves to the browser, connected; its profile goes with it.
-export async function launch({log, group = () => {}} = {}) {
-  const profile = profileFolder('chromium');
-  const browser = await spawnAndConnect({
-    executable, group,
-    args: [...puppeteer.defaultArgs({browser: 'chrome', headless: true, userDataDir: profile}),
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic',
-      '--disable-component-update', '--remote-debugging-port=0',
-      ...(log ? ['--enable-logging', `--log-file=${log}`] : [])],
-    listening: /^DevTools listening on (ws:\/\/.*)$/,
+// Chromium launched by Puppeteer, in a profile of its making, with flags of
+// ours that keep it off the network it would otherwise call home to; as
+// root, it starts only without its sandbox. With LOG, the browser's own
+// output, its logging on, goes to that file. TIMEOUT bounds its start.
+export function launch({log, timeout} = {}) {
+  return puppeteer.launch({
+    executablePath, headless: true, defaultViewport: null, timeout,
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic',
+      '--disable-component-update', ...(log ? ['--enable-logging', `--log-file=${log}`] : [])],
   });
-  removeWithBrowser(profile, browser);
-  return browser;
 }
 
 export const name = 'Chromium';
@@ -35,9 +28,11 @@ export const cannot = ({textZoom = 1}) => (textZoom !== 1 ? 'Chromium has no tex
 
 export async function start() {
   const file = `${runFolder}/chromium-${process.pid}.log`;
-  const {session: browser, groups} = await startSession('Chromium', async ({step, log, group}) => {
+  const {session: browser, close} = await startSession('Chromium', async ({step, log, spawned, ending, limit}) => {
     log(file);
-    const browser = await launch({log: file, group});
+    const browser = await launch({log: file, timeout: limit});
+    ending(() => browser.close());
+    spawned('Chromium', browser.process());
     step('connected');
     return browser;
   });
@@ -59,8 +54,7 @@ export async function start() {
       return puppeteerTab(page, context);
     },
     async close() {
-      await browser.close();
-      await Promise.all(groups.map(end));
+      await close();
       removeLog(file);
     },
   };

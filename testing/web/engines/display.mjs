@@ -2,16 +2,16 @@
 // screen loses its keyboard focus, and WebKitGTK its text selection with
 // it, whenever another comes up there. Xvfb picks the display's number
 // itself (-displayfd), one that no other X server on the machine holds, in
-// /tmp or in the abstract namespace that chroots share. Its process leads
-// a group of its own, which GROUP(pgid) is told of at once. Resolves to the
-// display's name.
-import {spawn} from 'node:child_process';
+// /tmp or in the abstract namespace that chroots share. How to end it,
+// and its process, are told at once to a session's start (its ending and
+// spawned). Resolves to the display's name.
+import {endGroup, spawnGroup} from './process_group.mjs';
 
-export function virtualDisplay(group) {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-    {detached: true, stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
-  group(xvfb.pid);
-  xvfb.unref();
+export function virtualDisplay({ending, spawned}) {
+  const xvfb = spawnGroup('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+  ending(() => endGroup(xvfb));
+  spawned('Xvfb', xvfb);
   let said = '';
   xvfb.stderr.on('data', (chunk) => { said = (said + chunk).slice(-2000); });
   return new Promise((started, failed) => {

@@ -4,11 +4,9 @@
 // and the dark, forced and contrasted colours and the text's zoom are the
 // browser's preferences, so each set of them has a browser of its own,
 // started when first asked for. Forced colours are its own light ones.
-import {Browser, createProfile} from '@puppeteer/browsers';
-import {end} from './groups.mjs';
+import puppeteer from 'puppeteer-core';
 import {puppeteerTab} from './page_tab.mjs';
 import {runFolder} from './run_folder.mjs';
-import {profileFolder, puppeteer, removeWithBrowser, spawnAndConnect} from './spawned.mjs';
 import {removeLog, startSession} from './start.mjs';
 
 function preferences({locale, touch, dark, forcedColors, moreContrast, textZoom = 1}) {
@@ -31,26 +29,23 @@ export const name = 'Firefox ESR';
 export const standIns = () => [];
 export const cannot = () => undefined;
 
-// A browser with PREFS, its own logging (Gecko's, into a file of its own)
-// on, in a profile that puppeteer's own preferences for automation start:
-// {session, groups, log}.
+// A browser with PREFS, launched by Puppeteer in a profile of its making
+// with its own preferences for automation, and its own logging (Gecko's,
+// into a file of its own) on: {session, close, log}.
 async function launch(prefs) {
   const log = `${runFolder}/firefox-${process.pid}-${Date.now()}.log`;
   const what = `Firefox ESR (${Object.values(prefs).join(', ')})`;
-  const started = await startSession(what, async ({step, log: logTo, group}) => {
+  const started = await startSession(what, async ({step, log: logTo, spawned, ending, limit}) => {
     logTo(log);
-    const profile = profileFolder('firefox');
-    // One content process: puppeteer's own condition for its mouse events.
-    await createProfile(Browser.FIREFOX, {path: profile, preferences: {...prefs, 'fission.webContentIsolationStrategy': 0}});
-    const browser = await spawnAndConnect({
-      executable: process.env.FIREFOX ?? '/usr/bin/firefox-esr', group,
-      args: [...puppeteer.defaultArgs({browser: 'firefox', headless: true}).filter((arg) => arg !== 'about:blank'),
-        '--profile', profile, '--remote-debugging-port=0', 'about:blank'],
-      env: {MOZ_LOG_FILE: log, MOZ_LOG: 'timestamp,sync,Process:4,Widget:3,nsHttp:1'},
-      listening: /^WebDriver BiDi listening on (ws:\/\/.*)$/, address: (at) => `${at}/session`,
-      protocol: 'webDriverBiDi',
+    const browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr', headless: true,
+      defaultViewport: null, timeout: limit,
+      // One content process: puppeteer's own condition for its mouse events.
+      extraPrefsFirefox: {...prefs, 'fission.webContentIsolationStrategy': 0},
+      env: {...process.env, MOZ_LOG_FILE: log, MOZ_LOG: 'timestamp,sync,Process:4,Widget:3,nsHttp:1'},
     });
-    removeWithBrowser(profile, browser);
+    ending(() => browser.close());
+    spawned('Firefox ESR', browser.process());
     step('connected');
     return browser;
   });
@@ -77,9 +72,8 @@ export async function start() {
     },
     async close() {
       for (const started of browsers.values()) {
-        const {session, groups, log} = await started;
-        await session.close();
-        await Promise.all(groups.map(end));
+        const {close, log} = await started;
+        await close();
         removeLog(log);
       }
     },

@@ -1,7 +1,16 @@
 // The tab over a page of Puppeteer's, in Chromium and in Firefox ESR alike,
 // in a browser context of its own.
-import {pressKeys} from './keys.mjs';
 import {kStartMs, readySelector} from './started.mjs';
+
+// Keys as the tests name them, Puppeteer's names: one key ('Enter', 'Space',
+// 'a'), or one with modifiers held ('Shift+Tab', 'Control+A').
+async function pressKeys(keyboard, keys) {
+  const modifiers = keys.split('+');
+  const key = modifiers.pop();
+  for (const modifier of modifiers) await keyboard.down(modifier);
+  await keyboard.press(key === 'Space' ? ' ' : modifiers.length && key.length === 1 ? key.toLowerCase() : key);
+  for (const modifier of modifiers.reverse()) await keyboard.up(modifier);
+}
 
 export function puppeteerTab(page, context) {
   const ready = () => page.waitForSelector(readySelector, {timeout: kStartMs});

@@ -1,6 +1,5 @@
 // Where a run of the page's tests keeps its notes, one folder an engine: how
-// long each session took to start, the process groups it started, and the
-// evidence of a start that failed. testing/web/run_engine.sh empties it
+// long each session took to start, and the evidence of a start that failed. testing/web/run_engine.sh empties it
 // before the engine's run and reports on it after (run_report.mjs).
 import {mkdirSync} from 'node:fs';
 import {resolve} from 'node:path';

@@ -2,12 +2,12 @@
 // browser): up within a deadline, or ended as a whole with the evidence of
 // why kept, and started once more, saying so; a second failure fails the
 // test. A start is the only thing ever tried again: a test's own actions
-// and checks never are.
+// and checks never are. Every session a test file started and has not
+// closed is ended with the file (endStarted).
 import {appendFileSync, existsSync, mkdirSync, readFileSync, readdirSync, renameSync, rmSync, writeFileSync}
   from 'node:fs';
 import {execFileSync} from 'node:child_process';
 import {basename, dirname, join} from 'node:path';
-import {end, members, track} from './groups.mjs';
 import {runFolder} from './run_folder.mjs';
 
 const startsFile = `${runFolder}/starts.jsonl`;
@@ -48,11 +48,12 @@ const firstLine = (failure) => String(failure.message).split('\n')[0];
 
 // Keeps what tells why attempt TRACE failed in a folder of its own, and
 // says it in the output too, where a CI log shows it. Returns the folder.
-function keepEvidence(trace, failure, groups) {
+function keepEvidence(trace, failure) {
   const folder = `${runFolder}/failed-start-${Date.now()}`;
   mkdirSync(folder, {recursive: true});
-  const alive = groups.map((group) => `group ${group}: ${members(group).map(({pid, name, state}) =>
-    `${name} (${pid}, ${state})`).join(', ') || 'none alive'}`);
+  const alive = trace.processes.map(({what, process}) => `${what} (${process.pid}): ${
+    process.exitCode === null && process.signalCode === null ? 'alive' :
+      `ended, ${process.signalCode ?? `exit code ${process.exitCode}`}`}`);
   const steps = trace.steps.map(({name, ms}) => `${name} after ${ms} ms`);
   const summary = [`${trace.what}, attempt ${trace.attempt}: ${firstLine(failure)}`,
     `steps: ${steps.join('; ') || 'none done'}`, ...alive, machine()];
@@ -67,35 +68,46 @@ function keepEvidence(trace, failure, groups) {
   return folder;
 }
 
+// Every session started and not yet closed: how to end each.
+const started = new Set();
+
 // Starts a session of WHAT (e.g. 'WebKitGTK, en-US'): ATTEMPT({step, log,
-// group}) starts it and resolves to it, naming each step it has done with
-// step(NAME), each file that its driver or browser writes its output to
-// with log(PATH), and, as soon as it has spawned it, each process group it
-// made with group(PGID): a driver, a browser or a display, each spawned
-// leading a group of its own. Resolves to {session, groups}.
+// spawned, ending}) starts it and resolves to it, naming each step it has
+// done with step(NAME), each file that its driver or browser writes its
+// output to with log(PATH), each process it spawned with spawned(WHAT,
+// CHILD), and, as soon as it has started something, how to end it with
+// ending(END); LIMIT is the deadline, for a launch to take as its own.
+// Resolves to {session, close}: close() ends all it started.
 export async function startSession(what, attempt) {
   for (let number = 1; ; ++number) {
     const began = Date.now();
-    const trace = {what, attempt: number, steps: [], logs: []};
+    const trace = {what, attempt: number, steps: [], logs: [], processes: []};
     const step = (name) => trace.steps.push({name, ms: Date.now() - began});
     const log = (path) => trace.logs.push(path);
-    const groups = [];
-    const group = (pgid) => {
-      groups.push(pgid);
-      track(pgid, what);
+    const spawned = (name, process) => trace.processes.push({what: name, process});
+    const ends = [];
+    const close = async () => {
+      started.delete(close);
+      // The last started, the first ended: a browser before its driver's display.
+      for (const end of ends.splice(0).reverse()) await end().catch(() => {});
     };
+    started.add(close);
+    const ending = (end) => ends.push(end);
     const limit = deadline();
     let timer;
+    const pending = attempt({step, log, spawned, ending, limit});
     try {
-      const session = await Promise.race([attempt({step, log, group}), new Promise((_, reject) => {
+      const session = await Promise.race([pending, new Promise((_, reject) => {
         timer = setTimeout(() => reject(new Error(`not started within ${limit} ms`)), limit);
       })]);
       const ms = Date.now() - began;
       appendFileSync(startsFile, `${JSON.stringify({what, ms, attempt: number})}\n`);
-      return {session, groups};
+      return {session, close};
     } catch (failure) {
-      const evidence = keepEvidence(trace, failure, groups);
-      await Promise.all(groups.map(end));
+      const evidence = keepEvidence(trace, failure);
+      await close();
+      // What the attempt still starts after its deadline goes as it comes.
+      pending.then(close, close);
       if (number === 2) {
         throw new Error(`${what} did not start, twice: ${firstLine(failure)} (evidence in ${evidence})`);
       }
@@ -105,3 +117,6 @@ export async function startSession(what, attempt) {
     }
   }
 }
+
+// Ends every session this process started and did not close.
+export const endStarted = () => Promise.all([...started].map((close) => close()));

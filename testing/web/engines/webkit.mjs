@@ -5,14 +5,13 @@
 // --dark-mode) are set per tab, and no window takes another's focus. WebKitGTK has no touch emulation, and
 // MiniBrowser's window is never narrower than 447 px: what stands in for
 // them is in `standIns`, for the tests to say.
-import {spawn, execFileSync} from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 import {closeSync, openSync, readFileSync} from 'node:fs';
-import {remote} from 'webdriverio';
-import {webDriverPress} from './keys.mjs';
+import {Key, remote} from 'webdriverio';
 import {framePath} from '../serve.mjs';
 import {kStartMs, readySelector} from './started.mjs';
 import {virtualDisplay} from './display.mjs';
-import {end} from './groups.mjs';
+import {endGroup, spawnGroup} from './process_group.mjs';
 import {runFolder} from './run_folder.mjs';
 import {removeLog, startSession} from './start.mjs';
 
@@ -39,17 +38,17 @@ const pause = (ms) => new Promise((wait) => setTimeout(wait, ms));
 // processes and the automation that the driver connects to.
 const debugChannels = {WEBKIT_DEBUG: 'Automation,Process,Loading', G_MESSAGES_DEBUG: 'GLib-GIO'};
 
-// The driver, in a process group of its own that MiniBrowser and its web
+// The driver, leading a process group that MiniBrowser and its web
 // processes join, writing its and their output to LOG; resolves once it
 // answers on its port.
-async function startDriver(port, locale, display, log, {step, group}) {
+async function startDriver(port, locale, display, log, {step, spawned, ending}) {
   const lang = `${locale.replace('-', '_')}.UTF-8`;
   const output = openSync(log, 'w');
-  const driver = spawn(driverPath, [`--port=${port}`], {detached: true, stdio: ['ignore', output, output],
+  const driver = spawnGroup(driverPath, [`--port=${port}`], {stdio: ['ignore', output, output],
     env: {...process.env, DISPLAY: display, LANG: lang, LC_ALL: lang, ...debugChannels}});
   closeSync(output);
-  group(driver.pid);
-  driver.unref(); // what the tests leave running is ended by their close, and never waited for
+  ending(() => endGroup(driver));
+  spawned('WebKitWebDriver', driver);
   const exited = new Promise((_, reject) => driver.on('exit', (code, signal) =>
     reject(new Error(`${driverPath} ended (${signal ?? `exit code ${code}`})`))));
   exited.catch(() => {}); // a driver that ends later is the tab's close
@@ -75,17 +74,17 @@ export function standIns({viewport, touch}) {
   ];
 }
 
-// A driver and its MiniBrowser, in a session: {browser, groups, log}.
+// A driver and its MiniBrowser, in a session: {browser, close, log}.
 async function session({locale, dark}) {
   let log;
-  const {session: browser, groups} = await startSession(`WebKitGTK (${locale}${dark ? ', dark' : ''})`,
-    async ({step, log: logTo, group}) => {
-      const display = await virtualDisplay(group);
+  const {session: browser, close} = await startSession(`WebKitGTK (${locale}${dark ? ', dark' : ''})`,
+    async ({step, log: logTo, spawned, ending}) => {
+      const display = await virtualDisplay({ending, spawned});
       step('display');
       const port = portOf(display);
       log = `${runFolder}/webkit-${port}.log`;
       logTo(log);
-      await startDriver(port, locale, display, log, {step, group});
+      await startDriver(port, locale, display, log, {step, spawned, ending});
       const browser = await remote({
         hostname: '127.0.0.1', port, logLevel: 'silent', // a failure is the test's to say
         connectionRetryCount: 0, // a failed command fails its test, never sent again unseen
@@ -94,16 +93,16 @@ async function session({locale, dark}) {
           'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation', ...(dark ? ['--dark-mode'] : [])]},
         },
       });
+      ending(() => browser.deleteSession());
       step('session');
       return browser;
     });
-  return {browser, groups, log};
+  return {browser, close, log};
 }
 
 // Ends a session's browser, driver and web processes, every one.
-async function closeSession({browser, groups, log}) {
-  await browser.deleteSession().catch(() => {});
-  await Promise.all(groups.map(end));
+async function closeSession({close, log}) {
+  await close();
   removeLog(log);
 }
 
@@ -138,6 +137,21 @@ async function fitWindow(browser, {width, height}) {
   await browser.setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
 }
 
+// Keys as the tests name them, Puppeteer's names: one key ('Enter', 'Space',
+// 'a'), or one with modifiers held ('Shift+Tab', 'Control+A'), as
+// webdriverio's keys, which holds each down until the last is pressed.
+const keyNames = {NumpadDecimal: 'Decimal'};
+function keysOf(keys) {
+  const names = keys.split('+');
+  const modified = names.length > 1;
+  return names.map((name) => {
+    if (name.length === 1) return modified ? name.toLowerCase() : name;
+    const key = Key[keyNames[name] ?? name];
+    if (key === undefined) throw new Error(`webdriverio has no key ${name}`);
+    return key;
+  });
+}
+
 function tab(started, viewport) {
   const {browser} = started;
   // Narrower than a window can be: the page in a frame of the viewport's
@@ -151,14 +165,8 @@ function tab(started, viewport) {
     frame.style.width = `${w}px`;
     frame.style.height = `${h}px`;
   }, width, height);
-  const pointer = (actions) => browser.performActions([{type: 'pointer', id: 'mouse',
-    parameters: {pointerType: 'mouse'}, actions}]).then(() => browser.releaseActions());
-  const move = (x, y) => ({type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0});
-  const buttons = {left: 0, right: 2};
-  const pressOf = (button) => [{type: 'pointerDown', button}, {type: 'pointerUp', button}];
-  const press = pressOf(0);
-  const keyboard = (actions) => browser.performActions([{type: 'key', id: 'keyboard', actions}])
-    .then(() => browser.releaseActions());
+  const pointer = () => browser.action('pointer', {parameters: {pointerType: 'mouse'}});
+  const at = (x, y) => ({x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0});
   const self = {
     async goto(url, {ready: started = true} = {}) {
       if (!framed) {
@@ -186,13 +194,16 @@ function tab(started, viewport) {
     },
     evaluate: (body, arg) => browser.execute(body, arg),
     type: async (text) => {
-      for (const key of text) await keyboard([{type: 'keyDown', value: key}, {type: 'keyUp', value: key}]);
+      for (const key of text) await browser.keys(key);
     },
-    press: (keys) => keyboard(webDriverPress(keys)),
-    click: (x, y, {count = 1, button = 'left'} = {}) =>
-      pointer([move(x, y), ...Array(count).fill(pressOf(buttons[button])).flat()]),
+    press: (keys) => browser.keys(keysOf(keys)),
+    click(x, y, {count = 1, button = 'left'} = {}) {
+      const action = pointer().move(at(x, y));
+      for (let n = 0; n < count; ++n) action.down({button}).up({button});
+      return action.perform();
+    },
     tap: (x, y) => self.click(x, y),
-    drag: ([x, y], [toX, toY]) => pointer([move(x, y), press[0], move(toX, toY), press[1]]),
+    drag: ([x, y], [toX, toY]) => pointer().move(at(x, y)).down().move(at(toX, toY)).up().perform(),
     async resize(width, height) {
       if (!framed) return fitWindow(browser, {width, height});
       await browser.switchToParentFrame();

@@ -2,11 +2,10 @@
 // one browser of the engine under test, started before a file's tests and
 // closed after them, and the folder the screenshots go to.
 import {after, before, test as nodeTest} from 'node:test';
-import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import {fileURLToPath} from 'node:url';
 import {axeFile, chosen, engine, open, pageFolder, serve} from '../../../testing/web/browser.mjs';
-import {endOurs, leftOver} from '../../../testing/web/engines/groups.mjs';
+import {endStarted} from '../../../testing/web/engines/start.mjs';
 
 // Every test of the page's has a time limit, so that a hang fails that test,
 // named, in place of the run: room for a session's start tried twice, and a
@@ -82,15 +81,14 @@ export function session() {
   }, {timeout: kTestMs});
   after(async () => {
     // Whatever a failed test left open ends with the file, even where the
-    // browser's close fails, and nothing else that the file started is
-    // left: a server still listening would keep the file from ending.
+    // browser's close fails: a server still listening would keep the file
+    // from ending. What the run left running, the run says.
     try {
       await app.browser?.close();
     } finally {
       for (const server of servers) server.close();
-      await endOurs();
+      await endStarted();
     }
-    assert.deepEqual(leftOver(), [], 'processes of this file left running');
   }, {timeout: kTestMs});
   return app;
 }
