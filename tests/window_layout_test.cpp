@@ -125,6 +125,25 @@ TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
   }
 }
 
+// The stand-in draws each caption about as wide as the designed face did,
+// so that none runs into its neighbour or past the window's edge, as the
+// banner would in the stand-in's normal width. The link's designed width is
+// its own, not its caption's.
+TEST_F(WindowLayoutTest, CaptionsAsWideAsTheDesignedFaceDrewThem) {
+  constexpr int kWidthSlack = 6; // the stand-in's widths against the designed face's
+  const QList<QWidget *> children = window().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  const std::vector<DesignedControl> designed = DesignedControls();
+  ASSERT_EQ(static_cast<std::size_t>(children.size()), designed.size());
+  for (std::size_t i = 0; i < designed.size(); ++i) {
+    const DesignedControl &c = designed[i];
+    if (KindOf(c) != Label || c.underline) continue;
+    SCOPED_TRACE(c.name.toStdString());
+    const QWidget *label = children[static_cast<qsizetype>(i)];
+    EXPECT_NEAR(label->width(), c.geometry.width(), kWidthSlack);
+    EXPECT_LE(label->geometry().right(), window().width() - 1);
+  }
+}
+
 // The banner keeps both spaces before "tempo", and labels are as wide as
 // their captions rather than their designed widths.
 TEST_F(WindowTest, CaptionsAreShownAsWritten) {
