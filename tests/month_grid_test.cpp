@@ -332,7 +332,7 @@ TEST_F(MonthGridPainting, TheCellsFillTheGridInsideItsSunkenEdge) {
 }
 
 // The focus, come from the keyboard, shows as a frame just inside the
-// chosen day's cell, and nowhere else.
+// chosen day's cell, and nowhere else, on the screen as in a grab.
 TEST_F(MonthGridPainting, TheFocusFramesTheChosenDay) {
   grid.show();
   const QImage unfocused = shot();
@@ -347,6 +347,14 @@ TEST_F(MonthGridPainting, TheFocusFramesTheChosenDay) {
     for (int x = 0; x < focused.width(); ++x)
       if (focused.pixel(x, y) != unfocused.pixel(x, y)) changed |= QRect(x, y, 1, 1);
   EXPECT_EQ(changed, chosen.adjusted(1, 1, -1, -1));
+
+  // On the screen too: the focus come back has the grid painted again.
+  grid.clearFocus();
+  QCoreApplication::processEvents();
+  int paints = 0;
+  EventCounter counter(&grid, QEvent::Paint, &paints);
+  grid.setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 5000)) << "not painted again";
 }
 
 // Names read again when the locale changes are painted at once: the grid
