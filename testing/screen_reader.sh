@@ -125,11 +125,12 @@ note_today() {
   fi
 }
 # What runs the program on that day: "${on_today[@]}" COMMAND..., with the
-# library that fakes its clock (a check of the program needs it).
+# library that fakes its clock (a check of the program needs it; the page's
+# has a clock of its own, and may have no such library).
 faked_clock_library=/usr/lib/*/faketime/libfaketimeMT.so.1
 on_today=()
 if [ -n "${ZENTREL_TODAY:-}" ]; then
-  on_today=(env LD_PRELOAD="$(compgen -G "$faked_clock_library")"
+  on_today=(env LD_PRELOAD="$(compgen -G "$faked_clock_library" || :)"
     FAKETIME="@$ZENTREL_TODAY 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1)
 fi
 
