@@ -195,6 +195,11 @@ const crowding = (tab) => tab.evaluate(() => {
   }
   return {problems, wide: document.documentElement.scrollWidth > innerWidth};
 });
+// Until the page has laid itself out for what it was given: a size change
+// is told to the page's observer in the frame it is laid out in, and what
+// the page does about it shows in the next.
+const settled = (tab) => tab.evaluate(() => new Promise((done) =>
+  requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
 const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } ' +
   'p { margin-bottom: 2em !important; }';
 const large = {...devices, 'on a wide screen, with a mouse': {viewport: {width: 1280, height: 800}}};
@@ -203,6 +208,7 @@ for (const [device, options] of Object.entries(large)) {
   describe(`text alone zoomed to 200 %, ${device}${standingIn(zoomed)}`, {skip: cannotRun(zoomed)}, () => {
     test('nothing is clipped, nothing overlaps, nothing needs a sideways scroll', async () => {
       const tab = await app.open(zoomed);
+      await settled(tab);
       const {problems, wide} = await crowding(tab);
       assert.deepEqual(problems, []);
       assert.ok(!wide, 'a sideways scroll');
@@ -218,7 +224,7 @@ for (const [device, options] of Object.entries(large)) {
         sheet.replaceSync(rules);
         document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
       }, spacing);
-      await new Promise((settle) => setTimeout(settle, 100));
+      await settled(tab);
       const {problems, wide} = await crowding(tab);
       assert.deepEqual(problems, []);
       assert.ok(!wide, 'a sideways scroll');
