@@ -2,6 +2,8 @@
 #include "window/link_label.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
+
 namespace zentrel::test {
 namespace {
 
@@ -20,6 +22,21 @@ TEST_F(LinkLabelTest, AClickOpensTheAddressNotTheCaption) {
   EXPECT_EQ(browser.opened.front(), QUrl("https://zentrel.it"));
   EXPECT_EQ(link()->text(), "www.zentrel.it");
   EXPECT_TRUE(reports.reports().empty());
+}
+
+// A screen reader presses the link through its one action, as a click does.
+TEST_F(LinkLabelTest, AScreenReadersPressOpensTheAddress) {
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link());
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleActionInterface *actions = accessible->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Link);
+  EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  actions->doAction(QStringLiteral("unknown"));
+  EXPECT_TRUE(browser.opened.isEmpty());
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(browser.opened.size(), 1);
+  EXPECT_EQ(browser.opened.front(), QUrl("https://zentrel.it"));
 }
 
 // Double clicks, and presses dragged off or onto the link: behaviours.json.
