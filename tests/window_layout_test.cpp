@@ -181,5 +181,17 @@ TEST(LayoutScaling, ATallerFontScalesEveryPlaceAndSize) {
   EXPECT_EQ(caption->height(), QFontMetrics(form.font()).height()); // still fits its caption
 }
 
+// Where the designed face is installed it draws the window, not its
+// stand-in; here a face of its own stands for it.
+TEST(LayoutScaling, AnInstalledDesignedFaceIsKept) {
+  const QString installed = QStringLiteral("DejaVu Sans Mono");
+  QWidget form;
+  form.setFont(QFont(installed));
+  if (QFontInfo(form.font()).family() != installed)
+    GTEST_SKIP() << installed.toStdString() << " is not installed here";
+  FitLayout(&form);
+  EXPECT_EQ(QFontInfo(form.font()).family(), installed);
+}
+
 } // namespace
 } // namespace zentrel::test
