@@ -43,6 +43,13 @@ hear_the_weights_results
 
 hear_the_day_moved
 
+# Flat review from the button: a key for the reader that it answers late (a
+# busy machine) Qt's bridge hands to the window as well, where Page Up in
+# the calendar would move the day under review; on the button it does
+# nothing.
+listen
+press shift+Tab
+expect "back on the button" "Azzera"
 listen
 press KP_Subtract Insert+KP_Page_Up Insert+KP_Begin # flat review: the bottom line's object
 expect "the link" "www.zentrel.it link"
