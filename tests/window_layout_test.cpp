@@ -125,11 +125,12 @@ TEST_F(WindowLayoutTest, EveryControlAsDesigned) {
   }
 }
 
-// The stand-in draws each caption about as wide as the designed face did,
-// so that none runs into its neighbour or past the window's edge, as the
-// banner would in the stand-in's normal width. The link's designed width is
-// its own, not its caption's.
-TEST_F(WindowLayoutTest, CaptionsAsWideAsTheDesignedFaceDrewThem) {
+// The stand-in draws each caption no wider than the designed face did (a
+// condensing the toolkit makes up, where the condensed face is not
+// installed, is narrower still), so that none runs into its neighbour or
+// past the window's edge, as the banner would in the stand-in's normal
+// width. The link's designed width is its own, not its caption's.
+TEST_F(WindowLayoutTest, CaptionsNoWiderThanTheDesignedFaceDrewThem) {
   constexpr int kWidthSlack = 6; // the stand-in's widths against the designed face's
   const QList<QWidget *> children = window().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
   const std::vector<DesignedControl> designed = DesignedControls();
@@ -139,7 +140,7 @@ TEST_F(WindowLayoutTest, CaptionsAsWideAsTheDesignedFaceDrewThem) {
     if (KindOf(c) != Label || c.underline) continue;
     SCOPED_TRACE(c.name.toStdString());
     const QWidget *label = children[static_cast<qsizetype>(i)];
-    EXPECT_NEAR(label->width(), c.geometry.width(), kWidthSlack);
+    EXPECT_LE(label->width(), c.geometry.width() + kWidthSlack);
     EXPECT_LE(label->geometry().right(), window().width() - 1);
   }
 }
