@@ -78,3 +78,12 @@ expect_clean_exit() {
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "exit code $status"
 }
+
+# Starts WINDOW_MANAGER on the display, tied to the calling script, and
+# returns once it manages the screen: a window shown before then is never
+# made active. start_window_manager WINDOW_MANAGER
+start_window_manager() {
+  tied "$1" >/dev/null 2>&1 &
+  managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  until_true -t 30 managing || fail "$1 did not start"
+}

@@ -11,6 +11,6 @@ on_virtual_display --bus "$@"
 # waits for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 # A window manager, which makes the window active as it shows.
-tied openbox >/dev/null 2>&1 &
+start_window_manager openbox
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 exec "$1" --gtest_brief=1

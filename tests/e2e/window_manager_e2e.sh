@@ -12,10 +12,8 @@ on_virtual_display --bus "$@"
 manager=$1 program=$2
 task_bar() { /usr/bin/python3 "$here/task_bar.py" "$@"; }
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
-manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-tied "$manager" >/dev/null 2>&1 &
-until_true manager_running || fail "the manager did not start"
+start_window_manager "$manager"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 tied "$program" & pid=$!
 

@@ -31,9 +31,7 @@ printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 
-tied metacity >/dev/null 2>&1 &
-managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-until_true -t 20 managing || fail "metacity did not start"
+start_window_manager metacity
 
 # Starts the program in a locale; sets pid and id.
 start() {
