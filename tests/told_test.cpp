@@ -103,7 +103,7 @@ TEST_F(ToldTest, TheInstructionOnceWithTheWindow) {
   // Away and back: not again.
   window().hide();
   window().show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), kWindowActiveMs));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
   QTest::qWait(700);
   EXPECT_EQ(recorder->announcements(), QStringList{instruction});
 }
@@ -195,7 +195,7 @@ TEST_F(ToldTest, TheNotificationEndsWithItsWindow) {
 #endif
   auto *form = new TfmConverti;
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form, kWindowActiveMs));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   QAccessible::Id notification = 0;
   ASSERT_TRUE(QTest::qWaitFor([&] {
     for (const Told &t : recorder->told)

@@ -84,17 +84,12 @@ protected:
   ReportWatcher reports;
 };
 
-// How long a window may take to come up and be active: at once offscreen;
-// on a real display, with a screen reader's bus starting, seconds on a busy
-// machine.
-inline constexpr int kWindowActiveMs = 30000;
-
 class WindowTest : public ReportingTest {
 protected:
   void SetUp() override {
     window_ = std::make_unique<TfmConverti>();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kWindowActiveMs));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
   void TearDown() override { window_.reset(); }
 
