@@ -9,8 +9,10 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 namespace zentrel::test {
@@ -22,12 +24,14 @@ struct Told {
   int child;
   QString text; // an announcement's or a shown notification's
   QAccessible::Id notification = 0;
+  qint64 at = 0; // ms since the recording began
 };
 
 // Everything told from its making to its end.
 class Recorder {
 public:
   Recorder() {
+    clock_.start();
     current_ = this;
     previous_ = QAccessible::installUpdateHandler(&Record);
   }
@@ -52,6 +56,7 @@ public:
 private:
   static void Record(QAccessibleEvent *event) {
     Told t{event->type(), {}, event->child(), {}};
+    t.at = current_->clock_.elapsed();
     if (QObject *object = event->object()) t.object = object->objectName();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
@@ -68,6 +73,7 @@ private:
   }
   static inline Recorder *current_ = nullptr;
   QAccessible::UpdateHandler previous_ = nullptr;
+  QElapsedTimer clock_;
 };
 
 class ToldTest : public WindowTest {
@@ -140,7 +146,9 @@ TEST_F(ToldTest, TheResultsOnceTheTypingPauses) {
   EXPECT_EQ(recorder->announcements().last(), BurnedTold());
 }
 
-// Held back while a report is up, and told once it is dismissed.
+// Held back while a report is up, and told once it is dismissed: a whole
+// pause after the focus is back in the field, for the reader to say that
+// first.
 TEST_F(ToldTest, ResultsWaitForTheReport) {
   ASSERT_TRUE(announced(1)); // the instruction
   typeInto("etOre", Workout().typed("etOre"));
@@ -157,6 +165,13 @@ TEST_F(ToldTest, ResultsWaitForTheReport) {
   EXPECT_TRUE(toldUnderTheReport.isEmpty()) << toldUnderTheReport.join(" | ").toStdString();
   ASSERT_TRUE(announced(1));
   EXPECT_EQ(recorder->announcements(), QStringList{BurnedTold()});
+  const std::vector<Told> focusBack = recorder->of(QAccessible::Focus, QStringLiteral("etPeso"));
+  ASSERT_FALSE(focusBack.empty());
+  const auto news = std::find_if(recorder->told.begin(), recorder->told.end(),
+                                 [](const Told &t) { return !t.text.isEmpty(); });
+  ASSERT_NE(news, recorder->told.end());
+  constexpr qint64 kPauseMs = 500, kTimerSlackMs = 50; // the typing's pause; a coarse timer's slack
+  EXPECT_GE(news->at - focusBack.back().at, kPauseMs - kTimerSlackMs);
 }
 
 // Tabbed into, the calendar moves the reader onto its chosen day; a move

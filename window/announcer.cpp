@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 namespace zentrel {
@@ -92,8 +93,16 @@ public:
 private:
   void AnnounceChanged() {
     // The news waits until the report is dismissed, as on the page, rather
-    // than competing with its message.
+    // than competing with its message; then a whole pause more, for the
+    // reader to tell first where the focus is back (a busy reader that meets
+    // the news first can take it for the active window, and say nothing of
+    // the focus).
     if (QApplication::activeModalWidget() != nullptr) {
+      heldBack_ = true;
+      pause_.start();
+      return;
+    }
+    if (std::exchange(heldBack_, false)) {
       pause_.start();
       return;
     }
@@ -110,6 +119,7 @@ private:
   std::vector<QLineEdit *> results_;
   QList<QLineEdit *> changed_;
   QTimer pause_;
+  bool heldBack_ = false;
 };
 
 } // namespace
