@@ -182,6 +182,44 @@ TEST_F(MonthGridTest, ScreenReadersSeeATableOfWeeks) {
   ASSERT_EQ(table->selectedCellCount(), 1);
   EXPECT_EQ(table->selectedCells().first(), table->cellAt(2, 6));
   EXPECT_TRUE(grid->text(QAccessible::Value).contains("2026"));
+  EXPECT_FALSE(grid->text(QAccessible::Name).contains("2026")); // the day is its value alone
+}
+
+// What else a screen reader may ask of the table: each cell one row and one
+// column, none beyond the weeks, no other interface; a day chosen, never a
+// row or a column, and nothing chosen by the reader; the chosen day focused
+// while the grid has the focus, and no other.
+TEST_F(MonthGridTest, ScreenReadersAskNothingTheTableDoesNotHave) {
+  grid->setDate(QDate(2026, 8, 15));
+  QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this->grid);
+  ASSERT_NE(grid, nullptr);
+  QAccessibleTableInterface *table = grid->tableInterface();
+  ASSERT_NE(table, nullptr);
+  for (const auto &[row, column] : {std::pair{-1, 0}, {table->rowCount(), 0}, {0, -1}, {0, 7}})
+    EXPECT_EQ(table->cellAt(row, column), nullptr) << row << ", " << column;
+  QAccessibleInterface *chosen = table->cellAt(2, 6), *other = table->cellAt(2, 5);
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(other, nullptr);
+  QAccessibleTableCellInterface *place = chosen->tableCellInterface();
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->rowExtent(), 1);
+  EXPECT_EQ(place->columnExtent(), 1);
+  EXPECT_EQ(chosen->textInterface(), nullptr);
+  EXPECT_EQ(chosen->indexOfChild(other), -1);
+  EXPECT_EQ(grid->child(6)->tableCellInterface(), nullptr); // a column's header
+  EXPECT_EQ(table->selectedRowCount(), 0);
+  EXPECT_EQ(table->selectedColumnCount(), 0);
+  EXPECT_FALSE(table->selectRow(2));
+  EXPECT_FALSE(table->unselectColumn(6));
+  EXPECT_EQ(this->grid->date(), QDate(2026, 8, 15));
+
+  this->grid->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return this->grid->hasFocus(); }));
+  EXPECT_TRUE(chosen->state().focused);
+  EXPECT_FALSE(other->state().focused);
+  control<QLineEdit>("etOre")->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !this->grid->hasFocus(); }));
+  EXPECT_FALSE(chosen->state().focused);
 }
 
 } // namespace
